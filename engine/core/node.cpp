@@ -1,7 +1,6 @@
 #include "engine/core/node.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -72,7 +71,6 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     if (parent == _parent) return;
     if (parent && parent->IsChildOf(*this)) {
         Log::Error("SetParent refused: '" + parent->name() + "' is inside '" + _name + "'");
-        assert(false && "a node cannot become a child of its own subtree");
         return;
     }
     const Vec3 worldPos = _transform.position();
