@@ -6,7 +6,8 @@
 // Each finger and each key changes state at most once a frame: an event that would change it a
 // second time (a finger that comes down and lifts between two frames) waits for the next frame,
 // so a touch always shows Began in one frame and Ended in a later one, and a key shows down in one
-// frame and up in a later one. Nothing is lost.
+// frame and up in a later one. Nothing is lost. Likewise the moves of a finger in the frame it
+// came down show in the next frame, so Began reports the point that was pressed.
 //
 // The pointer is what the game mostly reads: one finger (or the mouse) with pressed, held and
 // released and a position. It follows the first finger that comes down while no other is on the

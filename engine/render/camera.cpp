@@ -40,7 +40,7 @@ float ScreenHeight() {
 }  // namespace
 
 void Camera::SetOrthographicSize(float halfHeight) {
-    assert(halfHeight > 0 && "orthographic size must be positive");
+    // Not an assert: an overshooting zoom tween may pass through zero.
     _orthographicSize = std::max(halfHeight, kMinOrthographicSize);
 }
 
