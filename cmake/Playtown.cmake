@@ -30,9 +30,8 @@ endfunction()
 # Links every module whole into an executable, so self-registering components are kept.
 function(playtown_link_modules target)
     get_property(modules GLOBAL PROPERTY PLAYTOWN_MODULES)
-    foreach(m IN LISTS modules)
-        target_link_libraries(${target} PRIVATE ${m})
-        # Also where the module comes in as another module's dependency.
-        set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${m} WHOLE_ARCHIVE)
-    endforeach()
+    # Raw flags rather than CMake's WHOLE_ARCHIVE feature: CMake 3.25 repeats a module that comes
+    # in again as another module's dependency inside a second whole-archive group, which defines
+    # everything twice. Repeats after --no-whole-archive are plain archives and add nothing.
+    target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${modules} -Wl,--no-whole-archive)
 endfunction()
