@@ -6,6 +6,7 @@
 #include "engine/core/node.h"
 #include "engine/core/world.h"
 #include "engine/render/screen.h"
+#include "engine/scene/component_registry.h"
 
 namespace engine {
 namespace {
@@ -108,5 +109,12 @@ void Camera::OnEnable() {
 void Camera::OnDisable() {
     std::erase_if(EnabledCameras(), [this](const Ref<Camera>& ref) { return !ref || ref == this; });
 }
+
+REGISTER_COMPONENT(Camera, [](Camera& self, const FieldReader& in) {
+    in("orthographicSize", [&self](float size) { self.SetOrthographicSize(size); });
+    in("backgroundColor", [&self](Color color) { self.SetBackgroundColor(color); });
+    in("depth", [&self](int depth) { self.SetDepth(depth); });
+    in("clipPlanes", [&self](Vec2 planes) { self.SetClipPlanes(planes.x, planes.y); });
+});
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/world.h"
+#include "engine/scene/component_registry.h"
 
 namespace engine {
 
@@ -81,5 +82,16 @@ void PathFollower::Place() {
     e.z = std::atan2(dir.y, dir.x) * kRadToDeg + faceAngleOffset;
     t.SetEulerAngles(e);
 }
+
+REGISTER_COMPONENT(PathFollower, [](PathFollower& self, const FieldReader& in) {
+    in("points", self.points);
+    in("closed", self.closed);
+    in("loop", self.loop);
+    in("speed", self.speed);
+    in("faceDirection", self.faceDirection);
+    in("faceAngleOffset", self.faceAngleOffset);
+    in("playOnStart", self.playOnStart);
+    in("fromCurrentPosition", self.fromCurrentPosition);
+});
 
 }  // namespace engine
