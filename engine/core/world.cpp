@@ -296,6 +296,7 @@ void World::MarkLoaded(Scene& scene) {
 void World::UnloadScene(Scene& scene) {
     if (&scene == _persistent) return;
     const SceneInfo info = scene.info();
+    const bool wasLoaded = scene._loaded;  // a scene dropped half-built was never loaded
     for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->SceneUnloading(scene);
     while (!scene._roots.empty()) DestroyNodeNow(*scene._roots.back());
     const bool wasActive = _activeScene == &scene;
@@ -311,7 +312,7 @@ void World::UnloadScene(Scene& scene) {
         }
         onActiveSceneChanged.Raise(info, _activeScene->info());
     }
-    onSceneUnloaded.Raise(info);
+    if (wasLoaded) onSceneUnloaded.Raise(info);
 }
 
 void World::SetActiveScene(Scene& scene) {

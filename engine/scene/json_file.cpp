@@ -1,0 +1,61 @@
+#include "engine/scene/json_file.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/scene/content.h"
+#include "engine/scene/scene_load_error.h"
+
+namespace engine::scene_detail {
+namespace {
+
+// "line:column" of a 1-based byte position.
+std::string LineAndColumn(const std::string& text, size_t byte) {
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return std::to_string(line) + ":" + std::to_string(column);
+}
+
+// nlohmann's message without its "[json.exception...] parse error at line L, column C: " prefix.
+std::string ParseMessage(const nlohmann::json::parse_error& e) {
+    std::string_view what = e.what();
+    if (const size_t column = what.find("column "); column != std::string_view::npos)
+        if (const size_t colon = what.find(": ", column); colon != std::string_view::npos)
+            what.remove_prefix(colon + 2);
+    return std::string(what);
+}
+
+}  // namespace
+
+std::shared_ptr<const JsonFile> ReadJsonFile(const std::string& relativePath) {
+    const std::filesystem::path full = Content::FullPath(relativePath);
+    std::ifstream in(full, std::ios::binary);
+    if (!in) throw SceneLoadError(relativePath, "", "cannot open " + full.string());
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    const std::string text = buffer.str();
+    auto file = std::make_shared<JsonFile>();
+    file->path = relativePath;
+    try {
+        file->document = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw SceneLoadError(relativePath, LineAndColumn(text, e.byte),
+                             "invalid JSON: " + ParseMessage(e));
+    }
+    return file;
+}
+
+bool ContentFileExists(const std::string& relativePath) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(Content::FullPath(relativePath), error);
+}
+
+}  // namespace engine::scene_detail

@@ -1,0 +1,22 @@
+#pragma once
+// A parsed content file (module-internal: includes nlohmann/json.hpp).
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine::scene_detail {
+
+struct JsonFile {
+    std::string path;  // relative to the content root ("templates/furniture/table.json")
+    nlohmann::json document;
+};
+
+// Reads and parses a content file. Throws SceneLoadError for a missing file, and for invalid JSON
+// with the line and column of the fault.
+[[nodiscard]] std::shared_ptr<const JsonFile> ReadJsonFile(const std::string& relativePath);
+// Whether a content file exists.
+[[nodiscard]] bool ContentFileExists(const std::string& relativePath);
+
+}  // namespace engine::scene_detail
