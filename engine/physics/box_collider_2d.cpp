@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "engine/physics/collider_fields.h"
 #include "engine/physics/physics_settings.h"
+#include "engine/scene/component_registry.h"
 
 namespace engine {
 
@@ -24,5 +26,10 @@ void BoxCollider2D::AttachShapes(b2Body& body, Vec2 scale) const {
     box.m_radius = 0;
     AttachShape(body, box);
 }
+
+REGISTER_COMPONENT(BoxCollider2D, [](BoxCollider2D& self, const FieldReader& in) {
+    internal::ReadColliderFields(self, in);
+    in("size", [&](Vec2 size) { self.SetSize(size); });
+});
 
 }  // namespace engine

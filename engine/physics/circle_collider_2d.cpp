@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/collider_fields.h"
 #include "engine/physics/physics_settings.h"
+#include "engine/scene/component_registry.h"
 
 namespace engine {
 
@@ -23,5 +25,10 @@ void CircleCollider2D::AttachShapes(b2Body& body, Vec2 scale) const {
     circle.m_radius = radius;
     AttachShape(body, circle);
 }
+
+REGISTER_COMPONENT(CircleCollider2D, [](CircleCollider2D& self, const FieldReader& in) {
+    internal::ReadColliderFields(self, in);
+    in("radius", [&](float radius) { self.SetRadius(radius); });
+});
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 #include <cassert>
 
 #include "engine/core/world.h"
+#include "engine/physics/collider_fields.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/scene/field_reader.h"
 
 namespace engine {
 namespace {
@@ -67,4 +69,12 @@ void Collider2D::OnDisable() {
     if (_reg.physics) _reg.physics->Unregister(*this);
 }
 
+namespace internal {
+
+void ReadColliderFields(Collider2D& self, const FieldReader& in) {
+    in("offset", [&](Vec2 offset) { self.SetOffset(offset); });
+    in("isTrigger", [&](bool isTrigger) { self.SetIsTrigger(isTrigger); });
+}
+
+}  // namespace internal
 }  // namespace engine

@@ -92,17 +92,10 @@ Physics2D::~Physics2D() {
 
 void Physics2D::Register(Collider2D& collider) {
     assert(!collider._reg.physics && "collider registered twice");
-    Collider2D::Registration& reg = collider._reg;
-    const Pose pose = PoseOf(collider.transform());
-    b2BodyDef def;
-    def.position = pose.position;
-    def.angle = pose.angle;
-    reg.physics = this;
-    reg.body = WorldOf(*collider.node().scene()).CreateBody(&def);
-    reg.index = _colliders.size();
-    reg.syncedStamp = collider.transform().changeStamp();
+    collider._reg.physics = this;
+    collider._reg.index = _colliders.size();
     _colliders.push_back(&collider);
-    BuildShapes(collider, pose.scale);
+    CreateBody(collider);
     MarkOverlapsDirty(collider);
 }
 
@@ -155,16 +148,19 @@ void Physics2D::BuildShapes(Collider2D& collider, Vec2 scale) {
     collider.AttachShapes(body, scale);
 }
 
-void Physics2D::MoveToOwnSceneWorld(Collider2D& collider) {
-    Collider2D::Registration& reg = collider._reg;
-    reg.body->GetWorld()->DestroyBody(reg.body);
+void Physics2D::CreateBody(Collider2D& collider) {
     const Pose pose = PoseOf(collider.transform());
     b2BodyDef def;
     def.position = pose.position;
     def.angle = pose.angle;
-    reg.body = WorldOf(*collider.node().scene()).CreateBody(&def);
-    reg.syncedStamp = collider.transform().changeStamp();
+    collider._reg.body = WorldOf(*collider.node().scene()).CreateBody(&def);
+    collider._reg.syncedStamp = collider.transform().changeStamp();
     BuildShapes(collider, pose.scale);
+}
+
+void Physics2D::MoveToOwnSceneWorld(Collider2D& collider) {
+    collider._reg.body->GetWorld()->DestroyBody(collider._reg.body);
+    CreateBody(collider);
 }
 
 b2World& Physics2D::WorldOf(const Scene& scene) {

@@ -2,7 +2,9 @@
 // 2D physics queries and trigger overlaps over the colliders of every loaded scene.
 //
 //   auto& physics = world().System<Physics2D>();
-//   for (const RaycastHit2D& hit : physics.RaycastAll(from, {0, -1}, 10, interactLayers)) ...
+//   const LayerMask interact = Layers::Mask({"Interact"});
+//   for (const RaycastHit2D& hit : physics.RaycastAll(from, {0, -1}, 10, interact))
+//       if (Item* item = hit.node()->parent()->GetComponent<Item>()) ...
 //
 // Each scene keeps its own Box2D world of static bodies, dropped when the scene unloads; queries
 // look at all of them. Before a query (and before each fixed step) the colliders whose transforms
@@ -27,8 +29,8 @@
 
 #include "engine/core/math.h"
 #include "engine/core/world_system.h"
-#include "engine/physics/layer_mask.h"
 #include "engine/physics/raycast_hit_2d.h"
+#include "engine/scene/layers.h"
 
 class b2Fixture;
 class b2World;
@@ -38,6 +40,9 @@ namespace engine {
 class Collider2D;
 class Scene;
 class World;
+
+// The default mask of every query.
+inline constexpr LayerMask kAllLayers{0xFFFFFFFFu};
 
 class Physics2D final : public WorldSystem {
 public:
@@ -50,18 +55,18 @@ public:
     // meets within `distance` (cut to kMaxRayDistance), in the order above. A zero direction or
     // distance makes it a point test: only the colliders around the origin.
     [[nodiscard]] std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance,
-                                                       LayerMask layerMask = LayerMask::All());
+                                                       LayerMask layerMask = kAllLayers);
     // The same, into `hits` (cleared first), so a caller can keep one buffer.
     void RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask layerMask,
                     std::vector<RaycastHit2D>& hits);
     // The first of RaycastAll's hits, or an empty hit.
     [[nodiscard]] RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance,
-                                       LayerMask layerMask = LayerMask::All());
+                                       LayerMask layerMask = kAllLayers);
     // The first collider containing the point (edges included) in the tie order, or nullptr.
-    [[nodiscard]] Collider2D* OverlapPoint(Vec2 point, LayerMask layerMask = LayerMask::All());
+    [[nodiscard]] Collider2D* OverlapPoint(Vec2 point, LayerMask layerMask = kAllLayers);
     // Every collider containing the point, in the tie order.
     [[nodiscard]] std::vector<Collider2D*> OverlapPointAll(Vec2 point,
-                                                           LayerMask layerMask = LayerMask::All());
+                                                           LayerMask layerMask = kAllLayers);
 
     void FixedStep() override;
     void EndFrame() override;
@@ -96,6 +101,7 @@ private:
     void SyncMoved();
     void SyncIfMoved(Collider2D& collider);
     void Place(Collider2D& collider, bool rebuildShapes);
+    void CreateBody(Collider2D& collider);
     void BuildShapes(Collider2D& collider, Vec2 scale);
     void MoveToOwnSceneWorld(Collider2D& collider);
     b2World& WorldOf(const Scene& scene);

@@ -4,8 +4,10 @@
 
 #include <cmath>
 
+#include "engine/physics/collider_fields.h"
 #include "engine/physics/physics_settings.h"
 #include "engine/physics/polygon_triangulation.h"
+#include "engine/scene/component_registry.h"
 
 namespace engine {
 namespace {
@@ -45,5 +47,10 @@ void PolygonCollider2D::AttachShapes(b2Body& body, Vec2 scale) const {
         AttachShape(body, piece);
     }
 }
+
+REGISTER_COMPONENT(PolygonCollider2D, [](PolygonCollider2D& self, const FieldReader& in) {
+    internal::ReadColliderFields(self, in);
+    in("points", [&](std::vector<Vec2> points) { self.SetPoints(std::move(points)); });
+});
 
 }  // namespace engine

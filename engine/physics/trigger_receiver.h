@@ -3,8 +3,9 @@
 // trigger overlaps of the colliders on its own node:
 //
 //   class Mop : public engine::Component, public engine::TriggerReceiver {
-//       void OnTriggerEnter2D(engine::Collider2D& other) override { if (other.CompareTag("Floor"))
-//       ... }
+//       void OnTriggerEnter2D(engine::Collider2D& other) override {
+//           if (other.CompareTag("Floor")) Scrub();
+//       }
 //   };
 //
 // A pair overlaps when at least one of its two colliders is a trigger and their shapes touch.
@@ -13,10 +14,10 @@
 // other's collider. A collider that stops taking part (disabled, its node deactivated or
 // destroyed, its scene unloaded) ends its overlaps at once, with exits.
 //
-// Only enabled components on active nodes, not being destroyed, are called; so when a node goes,
-// the nodes it overlapped hear the exit and it does not. Every enter a receiver hears is followed
-// by exactly one exit for the same pair, later. Callbacks may move, disable and destroy anything:
-// changes they cause are told after the current one.
+// Only enabled components on active nodes, not being destroyed, are called: when a node goes, the
+// nodes it overlapped hear the exit and it does not. Otherwise every enter a receiver hears is
+// followed by exactly one exit for the same pair, later. Callbacks may move, disable and destroy
+// anything; what they cause is told after the change being told now.
 
 namespace engine {
 

@@ -44,7 +44,7 @@ using Strings = std::vector<std::string>;
 class RaycastTest : public physics_testing::PhysicsTest {
 protected:
     // Hits of a ray straight down from (x, 5) over 10 units.
-    std::vector<RaycastHit2D> Down(float x, LayerMask mask = LayerMask::All()) {
+    std::vector<RaycastHit2D> Down(float x, LayerMask mask = engine::kAllLayers) {
         return physics().RaycastAll({x, 5}, kDown, 10, mask);
     }
 };
@@ -110,14 +110,14 @@ TEST_F(RaycastTest, LayerMasksSelectLayers) {
         Strings hits;
     };
     const Case cases[] = {
-        {LayerMask::All(), {"L0", "L3", "L31"}},
-        {LayerMask::Of(3), {"L3"}},
-        {LayerMask::Of(0) | LayerMask::Of(31), {"L0", "L31"}},
-        {LayerMask::Of(7), {}},
-        {LayerMask::None(), {}},
+        {engine::kAllLayers, {"L0", "L3", "L31"}},
+        {{1u << 3}, {"L3"}},
+        {{1u << 0 | 1u << 31}, {"L0", "L31"}},
+        {{1u << 7}, {}},
+        {{0}, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mask.bits);
+        SCOPED_TRACE(c.mask.value);
         EXPECT_EQ(Names(Down(0, c.mask)), c.hits);
         EXPECT_EQ(Names(physics().OverlapPointAll({0, 0}, c.mask)), c.hits);
     }
