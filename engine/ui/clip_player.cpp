@@ -27,11 +27,13 @@ void SetProperty(Node& node, ClipProperty property, float value) {
     };
     switch (property) {
         case ClipProperty::LocalPositionX:
+            t.SetLocalPosition(vector(t.localPosition(), 0));
+            break;
         case ClipProperty::LocalPositionY:
+            t.SetLocalPosition(vector(t.localPosition(), 1));
+            break;
         case ClipProperty::LocalPositionZ:
-            t.SetLocalPosition(vector(
-                t.localPosition(),
-                static_cast<int>(property) - static_cast<int>(ClipProperty::LocalPositionX)));
+            t.SetLocalPosition(vector(t.localPosition(), 2));
             break;
         case ClipProperty::LocalScaleX:
             t.SetLocalScale(vector(t.localScale(), 0));

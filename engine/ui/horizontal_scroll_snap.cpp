@@ -93,12 +93,14 @@ void HorizontalScrollSnap::EnsureLaidOut() {
     }
     _laidOutCount = count;
     _laidOutSpacing = step;
-    c->SetAnchoredPosition({-static_cast<float>(std::min(current, count - 1)) * step, 0});
+    const int keep = std::clamp(current, 0, std::max(0, count - 1));
+    c->SetAnchoredPosition({-static_cast<float>(keep) * step, 0});
 }
 
 void HorizontalScrollSnap::AddPanel(Node& panel) {
+    if (!Scroll()) return;
     RectTransform* c = content();
-    if (!Scroll() || !(c = content())) return;
+    if (!c) return;
     panel.SetParent(&c->node(), false);
     panel.SetAsLastSibling();
     EnsureLaidOut();

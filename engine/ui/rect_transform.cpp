@@ -79,9 +79,10 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
 }
 
 void RectTransform::SetAnchoredPosition3D(Vec3 position) {
-    BeginChange();
+    // Moves only this node: the size, and so the children's layout, stays valid.
+    EnsureLayout();
     _anchoredPosition = position;
-    EndChange();
+    Place();
 }
 
 Vec2 RectTransform::offsetMin() const {

@@ -106,6 +106,8 @@ private:
     // Cache of the last layout, valid while nothing it was computed from has changed.
     mutable bool _dirty = true;
     mutable bool _placed = false;  // the transform's local position was written at least once
+    // The parent the layout was computed in and its stamp then; stamps are never reused, so a
+    // new parent at a freed one's address is told apart.
     mutable const RectTransform* _layoutParent = nullptr;
     mutable uint64_t _layoutParentStamp = 0;
     mutable Vec2 _size;

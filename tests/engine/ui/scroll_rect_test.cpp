@@ -192,6 +192,21 @@ TEST_F(ScrollSnapTest, DraggingOverAButtonScrollsWithoutClicking) {
     EXPECT_EQ(snap->currentPanel(), 1);
 }
 
+TEST_F(ScrollRectTest, SnapViewWorksBeforeItsFirstFrameAndWithoutPanels) {
+    auto& snap = scroll->node().AddComponent<engine::HorizontalScrollSnap>();
+    std::vector<int> centred;
+    snap.onPanelCentred.Add([&](int i) { centred.push_back(i); });
+    snap.GoToPanel(1, false);
+    Frames(1);
+    EXPECT_TRUE(centred.empty());
+    EXPECT_EQ(snap.currentPanel(), 0);
+    EXPECT_FLOAT_EQ(contentX(), 0);
+
+    AddRect(content->node(), "Only", {}, {100, 100});
+    snap.GoToPanel(1, false);
+    EXPECT_THAT(centred, ElementsAre(0));
+}
+
 TEST_F(ScrollRectTest, PagedViewReportsOnlyChangesOfPage) {
     for (int i = 0; i < 3; ++i)
         AddRect(content->node(), "Page", {}, {400, 200});
