@@ -65,7 +65,7 @@ Graphic* UiEventSystem::Raycast(Vec2 screenPoint) const {
 }
 
 bool UiEventSystem::IsPointerOverUI(Vec2 screenPoint) const {
-    return Raycast(screenPoint);
+    return Raycast(screenPoint) != nullptr;
 }
 
 bool UiEventSystem::IsPointerOverUI() const {
@@ -126,7 +126,7 @@ void UiEventSystem::Move(const PointerEventData& data) {
         Vec2::Distance(data.position, _pressPosition) >= _dragThreshold) {
         _dragging = true;
         _clickTarget.Reset();
-        if (!(_pressed == _dragTarget)) {
+        if (_pressed != _dragTarget) {
             PointerUpHandler* up = Resolve<PointerUpHandler>(_pressed);
             _pressed.Reset();
             if (up) up->OnPointerUp(data);
@@ -139,7 +139,7 @@ void UiEventSystem::Move(const PointerEventData& data) {
 }
 
 void UiEventSystem::Release(Node* hit, const PointerEventData& data) {
-    // Taken out first: a handler below may start the next press's bookkeeping.
+    // Cleared first, so the handlers below already see the press as over.
     const Ref<Component> pressed = _pressed;
     const Ref<Component> clickTarget = _clickTarget;
     const Ref<Component> dragTarget = _dragTarget;
