@@ -1,0 +1,123 @@
+#include "app/runner/app_runner.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/backend/headless_backend.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/input/input_script.h"
+#include "engine/input/input_system.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/storage/data_directory.h"
+#include "engine/storage/log_file.h"
+#include "engine/storage/preferences.h"
+
+namespace playtown {
+
+using namespace engine;
+
+namespace {
+
+std::atomic<bool> s_interrupted = false;
+
+void OnInterrupt(int) {
+    s_interrupted = true;
+}
+
+// An interrupt (Ctrl+C) ends the loop like a closed window, so the quit path still saves.
+class InterruptGuard {
+public:
+    InterruptGuard() {
+        s_interrupted = false;
+        _previousInt = std::signal(SIGINT, OnInterrupt);
+        _previousTerm = std::signal(SIGTERM, OnInterrupt);
+    }
+    InterruptGuard(const InterruptGuard&) = delete;
+    ~InterruptGuard() {
+        std::signal(SIGINT, _previousInt);
+        std::signal(SIGTERM, _previousTerm);
+    }
+
+private:
+    void (*_previousInt)(int);
+    void (*_previousTerm)(int);
+};
+
+uint64_t SeedFrom(const CommandLine& options) {
+    if (options.seed) return *options.seed;
+    return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+bool LoadStartScene(World& world, const CommandLine& options) {
+    auto& scenes = world.System<SceneManager>();
+    // A failed load has already logged its one line naming the file and the place in it.
+    const SceneLoadResult result =
+        options.scene.empty() ? scenes.LoadScene(0) : scenes.LoadScene(options.scene);
+    if (result) Log::Info("playtown: scene " + result.scene.name + " loaded");
+    return result.succeeded;
+}
+
+bool StartInputScript(World& world, const CommandLine& options) {
+    if (options.inputFile.empty()) return true;
+    try {
+        world.System<InputSystem>().Play(InputScript::Load(options.inputFile));
+        return true;
+    } catch (const InputScriptError& e) {
+        Log::Error(e.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+int RunApp(const CommandLine& options, Backend& backend) {
+    if (!options.dataDir.empty()) DataDirectory::Set(options.dataDir);
+    LogToDataDirectory();
+    Random::Seed(SeedFrom(options));
+
+    int exitCode = 0;
+    {
+        World world;
+        world.System<Preferences>();  // read now, so a damaged file is reported at start
+        if (!StartInputScript(world, options) || !LoadStartScene(world, options)) {
+            exitCode = 1;
+        } else {
+            InterruptGuard interrupts;
+            // Without a frame count the loop runs for a person watching: paced to real time.
+            const bool paced = options.frames < 0;
+            auto nextFrame = std::chrono::steady_clock::now();
+            int64_t frames = 0;
+            while ((options.frames < 0 || frames < options.frames) && !s_interrupted) {
+                if (!backend.PumpEvents(world)) break;
+                const float seconds = backend.NextFrameSeconds();
+                world.Step(seconds);
+                backend.Present(world);
+                ++frames;
+                if (world.time().frameCount == options.atFrame &&
+                    !backend.SaveScreenshot(options.screenshot))
+                    exitCode = 1;
+                if (paced) {
+                    nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                        std::chrono::duration<float>(seconds));
+                    std::this_thread::sleep_until(nextFrame);
+                }
+            }
+            world.NotifyQuit();
+            Log::Info("playtown: quit after " + std::to_string(frames) + " frames");
+        }
+    }
+    Log::SetFile("");
+    return exitCode;
+}
+
+int RunApp(const CommandLine& options) {
+    // The window backend comes with the presentation layer; until then every run is headless.
+    HeadlessBackend backend;
+    return RunApp(options, backend);
+}
+
+}  // namespace playtown

@@ -1,0 +1,31 @@
+#pragma once
+// The executable's options:
+//   playtown [--headless] [--data-dir DIR] [--scene NAME] [--frames N] [--input FILE]
+//            [--screenshot FILE --at-frame N] [--seed N]
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace playtown {
+
+struct CommandLine {
+    bool headless = false;
+    std::string dataDir;     // empty: the default data directory
+    std::string scene;       // empty: the first scene of the build list
+    int64_t frames = -1;     // stop after this many frames; -1 runs until the window closes
+    std::string inputFile;   // a script of touches and keys to replay
+    std::string screenshot;  // where to write a screenshot, taken at frame `atFrame`
+    int64_t atFrame = -1;
+    std::optional<uint64_t> seed;
+};
+
+// The options, or a message saying what is wrong with them.
+[[nodiscard]] std::variant<CommandLine, std::string> ParseCommandLine(
+    const std::vector<std::string>& args);
+
+[[nodiscard]] const char* Usage();
+
+}  // namespace playtown
