@@ -48,6 +48,7 @@ using nlohmann::json;
 
 // "a string \"abc\"" for messages; long values are shortened.
 std::string Describe(const json& j) {
+    if (j.is_null()) return "null";
     std::string text = j.dump();
     if (text.size() > 40) text = text.substr(0, 37) + "...";
     return std::string(j.type_name()) + " " + text;

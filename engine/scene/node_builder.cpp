@@ -260,12 +260,6 @@ BuildTask NodeBuilder::BuildScene(std::shared_ptr<const JsonFile> file) {
 BuildTask NodeBuilder::BuildInstance(Template tpl, Node* parent, Node** out,
                                      const ReadContext* outer, const JsonLocation* outerWhere) {
     const TemplateFile& file = tpl.file();
-    if (std::find(_templateStack.begin(), _templateStack.end(), &file) != _templateStack.end()) {
-        std::string cycle;
-        for (const TemplateFile* t : _templateStack)
-            cycle += t->name + " -> ";
-        FailAt(*outer, *outerWhere, "template cycle: " + cycle + file.name);
-    }
     _templateStack.push_back(&file);
     ReferenceScope scope;
     const ReadContext context(file.json->path, &scope);
@@ -305,9 +299,16 @@ BuildTask NodeBuilder::BuildNode(const json& entry, const JsonLocation& where, N
     }
 
     const JsonLocation templateAt{&where, "template"};
+    Template tpl = LoadTemplateNamed(*templateName, context, templateAt);
+    if (std::find(_templateStack.begin(), _templateStack.end(), &tpl.file()) !=
+        _templateStack.end()) {
+        std::string cycle;
+        for (const TemplateFile* t : _templateStack)
+            cycle += t->name + " -> ";
+        FailAt(context, templateAt, "template cycle: " + cycle + tpl.name());
+    }
     Node* root = nullptr;
-    co_await BuildInstance(LoadTemplateNamed(*templateName, context, templateAt), parent, &root,
-                           &context, &where);
+    co_await BuildInstance(std::move(tpl), parent, &root, &context, &where);
     if (out) *out = root;
     // Override targets are found first, by the names the template gave them.
     const JsonLocation overridesAt{&where, "overrides"};
