@@ -2,20 +2,19 @@
 // Base of everything a checked handle can point at (nodes and components), and the handle itself.
 //
 // Every object gets a slot in one handle table; a handle stores the slot and the slot's generation,
-// so a handle to a destroyed object reads as empty instead of dangling, even after the slot is reused.
+// so a handle to a destroyed object reads as empty instead of dangling, even after the slot is
+// reused.
 
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
+#include "engine/core/handle_table.h"
+
 namespace engine {
 
-struct ObjectId {
-    uint32_t index = 0;  // 0 is "no object"
-    uint32_t generation = 0;
-    constexpr bool operator==(const ObjectId&) const = default;
-};
+using ObjectId = SlotId;
 
 class Object {
 public:
@@ -44,8 +43,7 @@ public:
     Ref(T* object) : _id(object ? object->id() : ObjectId{}) {}
     Ref(T& object) : _id(object.id()) {}
     template <class U>
-        requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& other) : _id(other.id()) {}
+    requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : _id(other.id()) {}
 
     // The object, or nullptr when none is set or it was destroyed.
     [[nodiscard]] T* get() const noexcept { return static_cast<T*>(Object::Resolve(_id)); }

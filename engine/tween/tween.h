@@ -45,6 +45,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/handle_table.h"
 #include "engine/core/math.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/fwd.h"
@@ -81,11 +82,7 @@ template <class T>
 concept TweenValue = std::same_as<T, float> || std::same_as<T, Vec2> || std::same_as<T, Vec3> ||
     std::same_as<T, Color>;
 
-struct TweenId {
-    uint32_t index = 0;  // 0 is "no tween"
-    uint32_t generation = 0;
-    constexpr bool operator==(const TweenId&) const = default;
-};
+using TweenId = SlotId;  // index 0 is "no tween"
 
 namespace internal {
 

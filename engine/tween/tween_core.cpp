@@ -5,59 +5,30 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/handle_table.h"
 #include "engine/tween/tween_system.h"
 
 namespace engine::internal {
 namespace {
 
-struct Slot {
-    TweenCore* core = nullptr;
-    uint32_t generation = 1;
-};
-
-// Slot 0 is reserved for "no tween". Shared by every world, like the object handle table.
-struct TweenTable {
-    std::vector<Slot> slots{Slot{}};
-    std::vector<uint32_t> freeSlots;
-};
-
-TweenTable& Table() {
-    static TweenTable table;
+// Shared by every world, like the object handle table.
+HandleTable<TweenCore>& Table() {
+    static HandleTable<TweenCore> table;
     return table;
 }
 
 }  // namespace
 
 TweenId RegisterTween(TweenCore& core) {
-    TweenTable& t = Table();
-    uint32_t index;
-    if (!t.freeSlots.empty()) {
-        index = t.freeSlots.back();
-        t.freeSlots.pop_back();
-    } else {
-        index = static_cast<uint32_t>(t.slots.size());
-        t.slots.push_back({});
-    }
-    t.slots[index].core = &core;
-    return {index, t.slots[index].generation};
+    return Table().Add(core);
 }
 
 void UnregisterTween(TweenId id) {
-    TweenTable& t = Table();
-    if (id.index == 0 || id.index >= t.slots.size()) return;
-    Slot& s = t.slots[id.index];
-    if (s.generation != id.generation) return;
-    s.core = nullptr;
-    ++s.generation;
-    t.freeSlots.push_back(id.index);
+    Table().Release(id);
 }
 
 TweenCore* ResolveTween(TweenId id) noexcept {
-    if (id.index == 0) return nullptr;
-    const TweenTable& t = Table();
-    if (id.index >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[id.index];
-    return s.generation == id.generation ? s.core : nullptr;
+    return Table().Resolve(id);
 }
 
 // ---- TweenCore ------------------------------------------------------------------------------
