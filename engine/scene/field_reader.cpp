@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/json_file.h"
 #include "engine/scene/read_context.h"
 #include "engine/scene/reference_scope.h"
 #include "engine/scene/scene_load_error.h"
@@ -19,19 +20,10 @@ std::string JsonLocation::Pointer() const {
         if (l->index >= 0 || !l->key.empty()) chain.push_back(l);
     std::string out;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        out += '/';
-        if ((*it)->index >= 0) {
-            out += std::to_string((*it)->index);
-            continue;
-        }
-        for (char ch : (*it)->key) {
-            if (ch == '~')
-                out += "~0";
-            else if (ch == '/')
-                out += "~1";
-            else
-                out += ch;
-        }
+        if ((*it)->index >= 0)
+            out += '/' + std::to_string((*it)->index);
+        else
+            AppendPointerKey(out, (*it)->key);
     }
     return out;
 }
@@ -112,7 +104,7 @@ void FieldValue::DeferReference(scene_detail::ReferenceRequest request) const {
     if (!_context.scope()) Fail("references are only allowed in scenes and templates");
     const std::string_view path =
         null ? std::string_view{} : std::string_view(_json.get_ref<const std::string&>()).substr(1);
-    _context.scope()->Add(null, path, _context.file(), _location.Pointer(), std::move(request));
+    _context.scope()->Add(_json, path, std::move(request));
 }
 
 // ---- FieldReader ---------------------------------------------------------------------------

@@ -199,18 +199,17 @@ int64_t ReadEnumValue(const FieldValue& value, const EnumTable& table);
 // A map key as the enum value it names.
 int64_t EnumValueOfKey(const FieldValue& value, std::string_view key, const EnumTable& table);
 
-template <class C>
-void DeferReference(const FieldValue& value, std::function<void(Ref<C>)> deliver) {
+// Queues a reference to a C (a Node or a component type); deliver(Ref<C>) gets it once resolved.
+template <class C, class Deliver>
+void DeferReference(const FieldValue& value, Deliver deliver) {
     scene_detail::ReferenceRequest request;
     if constexpr (std::is_same_v<C, Node>) {
-        request.deliver = [deliver = std::move(deliver)](Node* n, Component*) { deliver(n); };
+        request.deliver = [deliver](Node* n, Component*) { deliver(Ref<Node>(n)); };
     } else {
         static_assert(std::is_base_of_v<Component, C>, "Ref fields name a Node or a Component");
         request.componentType = &typeid(C);
         request.accepts = [](const Component& c) { return dynamic_cast<const C*>(&c) != nullptr; };
-        request.deliver = [deliver = std::move(deliver)](Node*, Component* c) {
-            deliver(dynamic_cast<C*>(c));
-        };
+        request.deliver = [deliver](Node*, Component* c) { deliver(Ref<C>(dynamic_cast<C*>(c))); };
     }
     value.DeferReference(std::move(request));
 }
@@ -285,7 +284,7 @@ bool FieldReader::operator()(std::string_view key, F&& setter) const {
     return WithValue(key, [&setter](const FieldValue& v) {
         if constexpr (scene_detail::kIsRef<Arg>) {
             using Target = std::remove_cvref_t<decltype(*std::declval<Arg>())>;
-            DeferReference<Target>(v, std::function<void(Arg)>(setter));
+            DeferReference<Target>(v, setter);
         } else {
             Arg value{};
             ReadField(v, value);

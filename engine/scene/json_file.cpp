@@ -33,7 +33,44 @@ std::string ParseMessage(const nlohmann::json::parse_error& e) {
     return std::string(what);
 }
 
+// Appends the path below `at` that leads to target; false when target is not below it.
+bool FindPath(const nlohmann::json& at, const nlohmann::json& target, std::string& path) {
+    if (&at == &target) return true;
+    const size_t length = path.size();
+    if (at.is_object()) {
+        for (auto it = at.begin(); it != at.end(); ++it) {
+            AppendPointerKey(path, it.key());
+            if (FindPath(it.value(), target, path)) return true;
+            path.resize(length);
+        }
+    } else if (at.is_array()) {
+        for (size_t i = 0; i < at.size(); ++i) {
+            path += '/' + std::to_string(i);
+            if (FindPath(at[i], target, path)) return true;
+            path.resize(length);
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+void AppendPointerKey(std::string& pointer, std::string_view key) {
+    pointer += '/';
+    for (char ch : key) {
+        if (ch == '~')
+            pointer += "~0";
+        else if (ch == '/')
+            pointer += "~1";
+        else
+            pointer += ch;
+    }
+}
+
+std::string PointerTo(const nlohmann::json& document, const nlohmann::json& value) {
+    std::string path;
+    return FindPath(document, value, path) ? path : std::string();
+}
 
 std::shared_ptr<const JsonFile> ReadJsonFile(const std::string& relativePath) {
     const std::filesystem::path full = Content::FullPath(relativePath);

@@ -235,7 +235,7 @@ Node& NodeBuilder::MakeNode(std::string name, Node* parent) {
 // ---- Building ------------------------------------------------------------------------------
 
 BuildTask NodeBuilder::BuildScene(std::shared_ptr<const JsonFile> file) {
-    ReferenceScope scope(_scene);
+    ReferenceScope scope(*file, _scene);
     const ReadContext context(file->path, &scope);
     const JsonLocation top;
     if (!file->document.is_object()) FailAt(context, top, "a scene is an object with \"nodes\"");
@@ -261,7 +261,7 @@ BuildTask NodeBuilder::BuildInstance(Template tpl, Node* parent, Node** out,
                                      const ReadContext* outer, const JsonLocation* outerWhere) {
     const TemplateFile& file = tpl.file();
     _templateStack.push_back(&file);
-    ReferenceScope scope;
+    ReferenceScope scope(*file.json);
     const ReadContext context(file.json->path, &scope);
     const JsonLocation top;
     try {

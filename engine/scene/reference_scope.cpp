@@ -17,9 +17,9 @@ Node* FindByName(const std::vector<Node*>& nodes, std::string_view name) {
 
 }  // namespace
 
-void ReferenceScope::Add(bool null, std::string_view path, const std::string& file,
-                         std::string pointer, ReferenceRequest request) {
-    _pending.push_back({null, std::string(path), file, std::move(pointer), std::move(request)});
+void ReferenceScope::Add(const nlohmann::json& value, std::string_view path,
+                         ReferenceRequest request) {
+    _pending.push_back({&value, path, std::move(request)});
 }
 
 void ReferenceScope::ResolveAll() {
@@ -29,13 +29,14 @@ void ReferenceScope::ResolveAll() {
 }
 
 void ReferenceScope::Resolve(const Pending& p) const {
-    if (p.null) {
+    if (p.value->is_null()) {
         p.request.deliver(nullptr, nullptr);
         return;
     }
     auto fail = [&](std::string_view why) {
-        throw SceneLoadError(p.file, p.pointer,
-                             "unresolved reference '@" + p.path + "': " + std::string(why));
+        throw SceneLoadError(
+            _file.path, PointerTo(_file.document, *p.value),
+            "unresolved reference '@" + std::string(p.path) + "': " + std::string(why));
     };
     std::string message;
     if (!p.request.componentType) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/scene/field_reader.h"
+#include "engine/scene/json_file.h"
 
 namespace engine {
 class Node;
@@ -23,28 +24,27 @@ namespace engine::scene_detail {
 
 class ReferenceScope {
 public:
-    // Paths start at the roots of scene.
-    explicit ReferenceScope(Scene& scene) : _scene(&scene) {}
-    // Paths start at a template instance's root, given once it exists.
-    ReferenceScope() = default;
+    // For the references read from file; paths start at the roots of scene.
+    ReferenceScope(const JsonFile& file, Scene& scene) : _file(file), _scene(&scene) {}
+    // For the references read from a template file; paths start at the instance's root, given
+    // once it exists.
+    explicit ReferenceScope(const JsonFile& file) : _file(file) {}
     ReferenceScope(const ReferenceScope&) = delete;  // readers point at their scope
 
     void SetRoot(Node& root) { _root = &root; }
     [[nodiscard]] bool hasRoot() const { return _root != nullptr; }
 
-    // path is the string after '@'; null marks an explicit null (an empty Ref).
-    void Add(bool null, std::string_view path, const std::string& file, std::string pointer,
-             ReferenceRequest request);
+    // value is the reference's JSON value in the file (null: an empty Ref), path the string
+    // after its '@'.
+    void Add(const nlohmann::json& value, std::string_view path, ReferenceRequest request);
     // Resolves and delivers every reference in the order read, so a later write to a field
     // wins; throws SceneLoadError for the first one that does not resolve.
     void ResolveAll();
 
 private:
     struct Pending {
-        bool null = false;
-        std::string path;
-        std::string file;
-        std::string pointer;
+        const nlohmann::json* value;  // its place in the file is looked up only for an error
+        std::string_view path;        // into the file's document, which outlives the scope
         ReferenceRequest request;
     };
 
@@ -52,6 +52,7 @@ private:
     // The node at a path of this scope; message says why not when nullptr.
     [[nodiscard]] Node* FindNode(std::string_view path, std::string& message) const;
 
+    const JsonFile& _file;
     Scene* _scene = nullptr;
     Node* _root = nullptr;
     std::vector<Pending> _pending;
