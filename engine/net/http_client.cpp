@@ -36,9 +36,13 @@ std::string OriginOf(const std::string& url) {
     return origin;
 }
 
-std::chrono::steady_clock::duration Seconds(double seconds) {
+// A wait of this many seconds; none for a wait that is not positive, a day at most, so the
+// conversion cannot overflow.
+std::chrono::steady_clock::duration WaitOf(double seconds) {
+    constexpr double kLongestWait = 24 * 60 * 60;
+    if (!(seconds > 0)) return {};
     return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(std::max(seconds, 0.0)));
+        std::chrono::duration<double>(std::min(seconds, kLongestWait)));
 }
 
 }  // namespace
@@ -57,7 +61,7 @@ void HttpClient::Get(std::string url, HttpHeaders headers, Callback callback,
 }
 
 bool HttpClient::WaitAnswered(double maxSeconds) {
-    return _worker->WaitAnswered(Seconds(maxSeconds));
+    return _worker->WaitAnswered(WaitOf(maxSeconds));
 }
 
 void HttpClient::DeliverAnswers() {
