@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 
+#include "engine/scene/component_registry.h"
 #include "engine/ui/canvas_group.h"
 
 namespace engine {
@@ -11,5 +12,9 @@ bool Button::IsInteractable() const {
 void Button::OnPointerClick(const PointerEventData& /*data*/) {
     if (IsInteractable()) onClick.Raise();
 }
+
+REGISTER_COMPONENT(Button, [](Button& self, const FieldReader& in) {
+    in("interactable", [&self](bool interactable) { self.SetInteractable(interactable); });
+});
 
 }  // namespace engine

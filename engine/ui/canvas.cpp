@@ -4,8 +4,10 @@
 
 #include "engine/core/world.h"
 #include "engine/render/screen.h"
+#include "engine/scene/component_registry.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_fields.h"
 
 namespace engine {
 
@@ -63,5 +65,17 @@ void Canvas::UpdateLayout() {
         if (const RectTransform* rect = n.GetComponent<RectTransform>()) rect->UpdateLayout();
     });
 }
+
+REGISTER_COMPONENT(Canvas, [](Canvas& self, const FieldReader& in) {
+    in("sortingOrder", [&self](int order) { self.SetSortingOrder(order); });
+    in("referenceResolution", [&](Vec2 resolution) {
+        // A resolution of nothing would silently fall back to a scale of 1.
+        if (!(resolution.x > 0 && resolution.y > 0))
+            in.Fail("referenceResolution", "referenceResolution must be positive");
+        self.SetReferenceResolution(resolution);
+    });
+    internal::ReadBetween(in, "matchWidthOrHeight", 0.0f, 1.0f,
+                          [&self](float match) { self.SetMatchWidthOrHeight(match); });
+});
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/ui/canvas_group.h"
 
 #include "engine/core/math.h"
+#include "engine/scene/component_registry.h"
+#include "engine/ui/ui_fields.h"
 
 namespace engine {
 namespace {
@@ -40,5 +42,11 @@ bool CanvasGroup::BlocksRaycasts(const Node& node) {
     ForEachGroupUp(node, [&](const CanvasGroup& g) { return blocks = g._blocksRaycasts; });
     return blocks;
 }
+
+REGISTER_COMPONENT(CanvasGroup, [](CanvasGroup& self, const FieldReader& in) {
+    internal::ReadBetween(in, "alpha", 0.0f, 1.0f, [&self](float alpha) { self.SetAlpha(alpha); });
+    in("interactable", [&self](bool interactable) { self.SetInteractable(interactable); });
+    in("blocksRaycasts", [&self](bool blocks) { self.SetBlocksRaycasts(blocks); });
+});
 
 }  // namespace engine

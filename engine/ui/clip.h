@@ -6,6 +6,8 @@
 // own node). Values between two keys are interpolated linearly, or held at the earlier key for a
 // stepped track; before the first key a track holds the first value, after the last the last.
 // Active tracks are always stepped: a value of 0.5 or more makes the node active.
+//
+// Scene files write clips in the form clip_player.h shows, read by the ReadFields below.
 
 #include <optional>
 #include <string>
@@ -13,6 +15,9 @@
 #include <vector>
 
 namespace engine {
+
+class FieldReader;
+class FieldValue;
 
 enum class ClipProperty {
     LocalPositionX,
@@ -58,5 +63,10 @@ struct Clip {
     bool loop = false;
     std::vector<ClipTrack> tracks;
 };
+
+// Scene-file readers: a key is [time, value]; a track and a clip are objects of their fields.
+void ReadField(const FieldValue& value, ClipKey& key);
+void ReadFields(const FieldReader& in, ClipTrack& track);
+void ReadFields(const FieldReader& in, Clip& clip);
 
 }  // namespace engine

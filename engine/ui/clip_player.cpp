@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/scene/component_registry.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_fields.h"
 
 namespace engine {
 namespace {
@@ -154,5 +157,18 @@ void ClipPlayer::LateUpdate() {
     const std::string name = clip.name;  // a handler may replace the clip
     onFinished.Raise(name);
 }
+
+REGISTER_COMPONENT(ClipPlayer, [](ClipPlayer& self, const FieldReader& in) {
+    in("clips", [&](std::vector<Clip> clips) {
+        std::set<std::string> names;
+        for (const Clip& clip : clips)
+            if (!names.insert(clip.name).second)
+                in.Fail("clips", "two clips are named '" + clip.name + "'");
+        for (Clip& clip : clips)
+            self.AddClip(std::move(clip));
+    });
+    internal::ReadAtLeast(in, "speed", 0.0f, [&self](float speed) { self.SetSpeed(speed); });
+    in("unscaledTime", [&self](bool unscaled) { self.SetUnscaledTime(unscaled); });
+});
 
 }  // namespace engine

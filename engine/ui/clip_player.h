@@ -7,6 +7,19 @@
 // not loop stops at its end, with its last frame applied, and raises onFinished; a looping clip
 // wraps around. Nodes a track names but that do not exist, or lack the component the property
 // needs, are skipped.
+//
+// In scene files:
+//   {"type": "ClipPlayer", "speed": 1, "unscaledTime": false, "clips": [
+//     {"name": "Open", "length": 0.5, "loop": false, "tracks": [
+//       {"property": "canvasGroupAlpha", "keys": [[0, 0], [0.5, 1]]},
+//       {"path": "Panel/Icon", "property": "active", "stepped": true, "keys": [[0, 0], [0.25, 1]]}
+//     ]}
+//   ]}
+// A clip needs a unique "name"; "length" (seconds, default 1) and "loop" (default false) are
+// optional. A track names its property as ClipPropertyName does, optionally a node "path" below
+// the player's node (default: the player's own node) and "stepped" (default false), and needs at
+// least one key [time, value], keys in ascending time. Clips add to (or, by name, replace) the
+// ones the player already has, so a template instance can override one clip.
 
 #include <string>
 #include <string_view>

@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_fields.h"
 
 namespace engine {
 
@@ -19,6 +20,11 @@ RectTransform& Graphic::rectTransform() const {
 
 Canvas* Graphic::canvas() const {
     return rectTransform().canvas();
+}
+
+void internal::ReadGraphicFields(Graphic& self, const FieldReader& in) {
+    in("color", [&self](Color color) { self.SetColor(color); });
+    in("raycastTarget", [&self](bool target) { self.SetRaycastTarget(target); });
 }
 
 }  // namespace engine

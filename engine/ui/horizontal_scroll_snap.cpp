@@ -5,8 +5,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/scene/component_registry.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_fields.h"
 
 namespace engine {
 namespace {
@@ -63,7 +65,9 @@ int HorizontalScrollSnap::currentPanel() const {
 
 void HorizontalScrollSnap::SetPanelSpacing(float spacing) {
     _panelSpacing = spacing;
-    EnsureLaidOut();
+    // A view still being built (from a scene file, say) may not have its scroll view yet; every
+    // use of the layout lays it out first.
+    if (_scroll) EnsureLaidOut();
 }
 
 void HorizontalScrollSnap::Start() {
@@ -150,5 +154,15 @@ void HorizontalScrollSnap::EndDrag() {
     if (std::fabs(speed) > _swipeSpeed && target == _dragStartPanel) target += speed < 0 ? 1 : -1;
     GoToPanel(target, true);
 }
+
+void internal::ReadScrollSnapFields(HorizontalScrollSnap& self, const FieldReader& in) {
+    internal::ReadAtLeast(in, "panelSpacing", 0.0f,
+                          [&self](float spacing) { self.SetPanelSpacing(spacing); });
+    internal::ReadPositive(in, "snapSpeed", [&self](float speed) { self.SetSnapSpeed(speed); });
+    internal::ReadAtLeast(in, "swipeSpeed", 0.0f,
+                          [&self](float speed) { self.SetSwipeSpeed(speed); });
+}
+
+REGISTER_COMPONENT(HorizontalScrollSnap, internal::ReadScrollSnapFields);
 
 }  // namespace engine

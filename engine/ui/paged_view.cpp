@@ -1,5 +1,8 @@
 #include "engine/ui/paged_view.h"
 
+#include "engine/scene/component_registry.h"
+#include "engine/ui/ui_fields.h"
+
 namespace engine {
 
 void PagedView::OnPanelCentred(int index) {
@@ -7,5 +10,9 @@ void PagedView::OnPanelCentred(int index) {
     _page = index;
     onPageChanged.Raise(index);
 }
+
+REGISTER_COMPONENT(PagedView, [](PagedView& self, const FieldReader& in) {
+    internal::ReadScrollSnapFields(self, in);
+});
 
 }  // namespace engine

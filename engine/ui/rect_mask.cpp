@@ -1,5 +1,6 @@
 #include "engine/ui/rect_mask.h"
 
+#include "engine/scene/component_registry.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -13,5 +14,7 @@ bool RectMask::PassesMasks(const Node& node, Vec2 screenPoint) {
     }
     return true;
 }
+
+REGISTER_COMPONENT(RectMask);
 
 }  // namespace engine

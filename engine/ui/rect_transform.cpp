@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/render/screen.h"
+#include "engine/scene/component_registry.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -260,5 +261,16 @@ Canvas* RectTransform::canvas() const {
         if (Canvas* c = n->GetComponent<Canvas>()) return c;
     return nullptr;
 }
+
+REGISTER_COMPONENT(RectTransform, [](RectTransform& self, const FieldReader& in) {
+    in("anchorMin", [&self](Vec2 anchor) { self.SetAnchorMin(anchor); });
+    in("anchorMax", [&self](Vec2 anchor) { self.SetAnchorMax(anchor); });
+    in("pivot", [&self](Vec2 pivot) { self.SetPivot(pivot); });
+    in("sizeDelta", [&self](Vec2 size) { self.SetSizeDelta(size); });
+    in("anchoredPosition", [&self](Vec2 position) { self.SetAnchoredPosition(position); });
+    // Offsets last: each moves one corner of the rectangle the fields above made.
+    in("offsetMin", [&self](Vec2 offset) { self.SetOffsetMin(offset); });
+    in("offsetMax", [&self](Vec2 offset) { self.SetOffsetMax(offset); });
+});
 
 }  // namespace engine

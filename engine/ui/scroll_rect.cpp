@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/core/world.h"
+#include "engine/scene/component_registry.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_fields.h"
 
 namespace engine {
 namespace {
@@ -221,5 +223,22 @@ void ScrollRect::LateUpdate() {
     SetContentPosition(position);
     _previousPosition = _content->anchoredPosition();
 }
+
+REGISTER_ENUM(ScrollRect::MovementType, {"Unrestricted", ScrollRect::MovementType::Unrestricted},
+              {"Elastic", ScrollRect::MovementType::Elastic},
+              {"Clamped", ScrollRect::MovementType::Clamped});
+
+REGISTER_COMPONENT(ScrollRect, [](ScrollRect& self, const FieldReader& in) {
+    in("content", [&self](Ref<RectTransform> content) { self.SetContent(content.get()); });
+    in("viewport", [&self](Ref<RectTransform> viewport) { self.SetViewport(viewport.get()); });
+    in("horizontal", [&self](bool horizontal) { self.SetHorizontal(horizontal); });
+    in("vertical", [&self](bool vertical) { self.SetVertical(vertical); });
+    in("movementType", [&self](ScrollRect::MovementType type) { self.SetMovementType(type); });
+    internal::ReadAtLeast(in, "elasticity", 0.0f,
+                          [&self](float seconds) { self.SetElasticity(seconds); });
+    in("inertia", [&self](bool inertia) { self.SetInertia(inertia); });
+    internal::ReadBetween(in, "decelerationRate", 0.0f, 1.0f,
+                          [&self](float rate) { self.SetDecelerationRate(rate); });
+});
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "engine/scene/component_registry.h"
+#include "engine/ui/ui_fields.h"
+
 namespace engine {
 namespace {
 
@@ -40,5 +43,24 @@ std::string Text::visibleText() const {
     }
     return out;
 }
+
+REGISTER_ENUM(
+    Text::Alignment, {"UpperLeft", Text::Alignment::UpperLeft},
+    {"UpperCenter", Text::Alignment::UpperCenter}, {"UpperRight", Text::Alignment::UpperRight},
+    {"MiddleLeft", Text::Alignment::MiddleLeft}, {"MiddleCenter", Text::Alignment::MiddleCenter},
+    {"MiddleRight", Text::Alignment::MiddleRight}, {"LowerLeft", Text::Alignment::LowerLeft},
+    {"LowerCenter", Text::Alignment::LowerCenter}, {"LowerRight", Text::Alignment::LowerRight});
+
+REGISTER_COMPONENT(Text, [](Text& self, const FieldReader& in) {
+    internal::ReadGraphicFields(self, in);
+    in("text", [&self](std::string text) { self.SetText(std::move(text)); });
+    internal::ReadAtLeast(in, "fontSize", 1, [&self](int size) { self.SetFontSize(size); });
+    in("alignment", [&self](Text::Alignment alignment) { self.SetAlignment(alignment); });
+    in("bold", [&self](bool bold) { self.SetBold(bold); });
+    in("outlineColor", [&self](Color color) { self.SetOutlineColor(color); });
+    internal::ReadAtLeast(in, "outlineWidth", 0.0f,
+                          [&self](float width) { self.SetOutlineWidth(width); });
+    in("richText", [&self](bool rich) { self.SetRichText(rich); });
+});
 
 }  // namespace engine
