@@ -8,7 +8,7 @@
 
 #include "app/runner/app_runner.h"
 #include "engine/backend/headless_backend.h"
-#include "tests/engine/storage/temp_data_directory.h"
+#include "tests/support/temp_data_directory.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -44,7 +44,7 @@ protected:
         return out;
     }
 
-    storage_test::TempDataDirectory data;
+    testing_support::TempDataDirectory data;
     testing_support::LogCapture log;
     engine::HeadlessBackend backend;
 };

@@ -11,7 +11,7 @@
 #include "engine/storage/data_directory.h"
 #include "engine/storage/files.h"
 
-namespace storage_test {
+namespace testing_support {
 
 class TempDataDirectory {
 public:
@@ -49,4 +49,4 @@ inline std::vector<std::string> Listing(const std::filesystem::path& folder) {
     return names;
 }
 
-}  // namespace storage_test
+}  // namespace testing_support

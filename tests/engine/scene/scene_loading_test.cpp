@@ -155,4 +155,18 @@ TEST_F(SceneLoadingTest, TemplatesAreParsedOnce) {
     EXPECT_EQ(engine::Template::Load("lamp").name(), "lamp");
 }
 
+class Unregistered : public engine::Component {};
+
+TEST(ComponentRegistryTest, NamesAreClassNamesWithoutNamespace) {
+    using engine::ComponentRegistry;
+    EXPECT_THAT(ComponentRegistry::Names(), testing::IsSupersetOf({"Probe", "Light"}));
+    ASSERT_NE(ComponentRegistry::Find("Probe"), nullptr);
+    EXPECT_EQ(ComponentRegistry::Find("Probe")->type, std::type_index(typeid(Probe)));
+    EXPECT_EQ(ComponentRegistry::Find("scene_test::Probe"), nullptr);
+    engine::World world;
+    Node& node = world.CreateNode("N");
+    EXPECT_EQ(ComponentRegistry::NameOf(node.AddComponent<Probe>()), "Probe");
+    EXPECT_EQ(ComponentRegistry::NameOf(node.AddComponent<Unregistered>()), "Unregistered");
+}
+
 }  // namespace

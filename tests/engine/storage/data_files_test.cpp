@@ -7,21 +7,21 @@
 #include <string>
 
 #include "engine/storage/data_directory.h"
-#include "tests/engine/storage/temp_data_directory.h"
+#include "tests/support/temp_data_directory.h"
 #include "tests/support/log_capture.h"
 
 namespace {
 
 using engine::DataFiles;
 using engine::LogLevel;
-using storage_test::Listing;
+using testing_support::Listing;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing_support::LogCapture;
 
 class DataFilesTest : public testing::Test {
 protected:
-    storage_test::TempDataDirectory outer;  // holds the data directory, to see escapes land
+    testing_support::TempDataDirectory outer;  // holds the data directory, to see escapes land
     void SetUp() override { engine::DataDirectory::Set(outer / "data"); }
 };
 

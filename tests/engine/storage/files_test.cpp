@@ -9,21 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/storage/temp_data_directory.h"
+#include "tests/support/temp_data_directory.h"
 #include "tests/support/log_capture.h"
 
 namespace {
 
 using engine::Files;
 using engine::LogLevel;
-using storage_test::Listing;
+using testing_support::Listing;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing_support::LogCapture;
 
 class FilesTest : public testing::Test {
 protected:
-    storage_test::TempDataDirectory dir;
+    testing_support::TempDataDirectory dir;
 };
 
 TEST_F(FilesTest, WritesReplaceTheFileWholeAndLeaveNoTemporary) {

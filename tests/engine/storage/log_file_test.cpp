@@ -8,7 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
-#include "tests/engine/storage/temp_data_directory.h"
+#include "tests/support/temp_data_directory.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ using testing::Not;
 class LogFileTest : public testing::Test {
 protected:
     void TearDown() override { Log::SetFile(""); }
-    storage_test::TempDataDirectory dir;
+    testing_support::TempDataDirectory dir;
 };
 
 TEST_F(LogFileTest, LinesGoToTheDataDirectory) {

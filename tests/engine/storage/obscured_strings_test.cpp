@@ -9,7 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
-#include "tests/engine/storage/temp_data_directory.h"
+#include "tests/support/temp_data_directory.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ protected:
         return Files::ReadText(dir / "prefs.json").value_or("");
     }
 
-    storage_test::TempDataDirectory dir;
+    testing_support::TempDataDirectory dir;
     World world;
     ObscuredStrings store{world.System<Preferences>()};
 };

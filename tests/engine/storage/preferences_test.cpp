@@ -12,7 +12,7 @@
 
 #include "engine/core/world.h"
 #include "engine/storage/files.h"
-#include "tests/engine/storage/temp_data_directory.h"
+#include "tests/support/temp_data_directory.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -21,7 +21,7 @@ using engine::Files;
 using engine::LogLevel;
 using engine::Preferences;
 using engine::World;
-using storage_test::Listing;
+using testing_support::Listing;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -32,7 +32,7 @@ protected:
     // What a later run of the game would read.
     static Preferences& Reload(World& fresh) { return fresh.System<Preferences>(); }
 
-    storage_test::TempDataDirectory dir;
+    testing_support::TempDataDirectory dir;
     World world;  // after dir: its preferences save into it when the world ends
     Preferences& prefs() { return world.System<Preferences>(); }
 };
