@@ -23,8 +23,4 @@ const AssetRegistry::Entry* AssetRegistry::Find(std::type_index type) {
     return Table().Find(type);
 }
 
-const AssetRegistry::Entry* AssetRegistry::Find(std::string_view name) {
-    return Table().Find(name);
-}
-
 }  // namespace engine

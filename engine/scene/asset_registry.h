@@ -33,9 +33,8 @@ public:
     template <class T, class Loader>
     static bool Register(std::string_view writtenName, Loader loader);
 
-    // nullptr when unknown (or registered by two classes).
+    // nullptr when the type is not registered.
     [[nodiscard]] static const Entry* Find(std::type_index type);
-    [[nodiscard]] static const Entry* Find(std::string_view name);
 
 private:
     template <class T>

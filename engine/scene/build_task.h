@@ -77,7 +77,6 @@ public:
         }
         return true;
     }
-    [[nodiscard]] bool done() const { return _stack.empty(); }
 
     // co_await driver.Pass(): takes one unit of the budget (a node); pauses when none is left
     // and takes its unit from the next run's budget.

@@ -4,7 +4,7 @@
 // The root is, in order: what the app set with SetRoot, $PLAYTOWN_CONTENT_DIR, a "content" folder
 // next to the executable or in one of its parent folders, ./content. Names read from content
 // files (template names, resource paths) must stay inside it: relative, '/'-separated, no ".."
-// or "." segments, no empty segments, no backslashes.
+// or "." segments, no empty segments, no backslashes or colons.
 
 #include <cstdint>
 #include <filesystem>
@@ -17,7 +17,7 @@ class Content {
 public:
     [[nodiscard]] static const std::filesystem::path& root();
     // Uses another content folder from now on; parsed templates, assets and project settings
-    // are read again from it.
+    // are read again from it (also when it is the same folder, after its files changed).
     static void SetRoot(std::filesystem::path root);
     // Changes with every SetRoot, so caches of parsed content know when to drop what they hold.
     [[nodiscard]] static uint64_t generation();

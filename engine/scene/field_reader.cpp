@@ -76,10 +76,6 @@ size_t FieldValue::ArraySize(std::string_view expected) const {
     return _json.size();
 }
 
-bool FieldValue::isNull() const {
-    return _json.is_null();
-}
-
 void FieldValue::ReadObject(const std::function<void(const FieldReader&)>& fn) const {
     if (!_json.is_object()) Expected(*this, "an object");
     FieldReader reader(_context, _json, _location);

@@ -126,7 +126,6 @@ public:
     [[noreturn]] void Fail(std::string_view message) const;
 
     [[nodiscard]] size_t ArraySize(std::string_view expected) const;  // fails unless an array
-    [[nodiscard]] bool isNull() const;
     // Reads the value as an object with its own unknown-field check.
     void ReadObject(const std::function<void(const FieldReader&)>& fn) const;
     // Calls fn(key, value) for each entry of an object value.

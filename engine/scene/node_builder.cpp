@@ -118,18 +118,6 @@ const json& ExpectArray(const json* value, const ReadContext& context, const Jso
     return *value;
 }
 
-Template LoadTemplateNamed(const json& name, const ReadContext& context,
-                           const JsonLocation& where) {
-    if (!name.is_string()) FailAt(context, where, "expected a template name");
-    const std::string& text = name.get_ref<const std::string&>();
-    if (!Content::IsSafeName(text)) FailAt(context, where, "bad template name '" + text + "'");
-    try {
-        return Template::Load(text);
-    } catch (const SceneLoadError& e) {
-        FailAt(context, where, "template '" + text + "': " + e.what());
-    }
-}
-
 Component* FirstUnmatched(const Node& node, std::string_view type,
                           const std::vector<Component*>& matched) {
     for (const auto& c : node.components())
@@ -299,7 +287,8 @@ BuildTask NodeBuilder::BuildNode(const json& entry, const JsonLocation& where, N
     }
 
     const JsonLocation templateAt{&where, "template"};
-    Template tpl = LoadTemplateNamed(*templateName, context, templateAt);
+    Template tpl;
+    engine::ReadField(FieldValue(context, *templateName, templateAt), tpl);
     if (std::find(_templateStack.begin(), _templateStack.end(), &tpl.file()) !=
         _templateStack.end()) {
         std::string cycle;

@@ -32,7 +32,6 @@ public:
     ReferenceScope(const ReferenceScope&) = delete;  // readers point at their scope
 
     void SetRoot(Node& root) { _root = &root; }
-    [[nodiscard]] bool hasRoot() const { return _root != nullptr; }
 
     // value is the reference's JSON value in the file (null: an empty Ref), path the string
     // after its '@'.

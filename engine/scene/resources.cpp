@@ -118,8 +118,4 @@ bool Resources::Exists(std::string_view path) {
            scene_detail::ContentFileExists(Content::FilePath(kResourceFolder, path));
 }
 
-void Resources::ClearCache() {
-    Cache().byPath.clear();
-}
-
 }  // namespace engine

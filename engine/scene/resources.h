@@ -31,8 +31,6 @@ public:
     // The raw JSON text of the resource at path, for data that is read some other way.
     [[nodiscard]] static std::optional<std::string> LoadText(std::string_view path);
     [[nodiscard]] static bool Exists(std::string_view path);
-    // Forgets every loaded asset (content changed on disk).
-    static void ClearCache();
 
 private:
     static std::shared_ptr<void> LoadAsset(std::string_view path, const std::type_info& type);

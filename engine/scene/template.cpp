@@ -55,10 +55,6 @@ Template Template::LoadFile(const std::string& relativePath) {
     return Template(Parse(relativePath, relativePath));
 }
 
-void Template::ClearCache() {
-    Cache().byPath.clear();
-}
-
 const std::string& Template::name() const {
     static const std::string none;
     return _file ? _file->name : none;

@@ -25,8 +25,6 @@ public:
     [[nodiscard]] static Template Load(std::string_view name);
     // The template at a content-relative path ("resources/Popups/Rate.json"); throws likewise.
     [[nodiscard]] static Template LoadFile(const std::string& relativePath);
-    // Forgets every parsed template (content changed on disk).
-    static void ClearCache();
 
     [[nodiscard]] bool valid() const { return _file != nullptr; }
     // The name it was loaded by ("furniture/table"), or its path for a file.

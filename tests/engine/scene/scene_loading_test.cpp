@@ -150,6 +150,28 @@ TEST_F(SceneLoadingTest, InstanceInsideAnInactiveParentSleepsUntilActivated) {
     EXPECT_EQ(Journal().front(), "lamp.Awake");
 }
 
+TEST_F(SceneLoadingTest, InactiveInstancesAndDisabledComponentsStayAsleep) {
+    scene_test::TempContent content;
+    content.Write("templates/lamp.json",
+                  R"({"components": [{"type": "Probe", "label": "lamp"}], "children": [
+                      {"name": "Bulb", "components": [{"type": "Probe", "label": "bulb"}]}]})");
+    content.Write("templates/closed.json", R"({"template": "lamp", "active": false})");
+    content.Write("scenes/Shop.json", R"({"nodes": [
+        {"name": "Shut", "template": "lamp", "overrides": {"Bulb": {"active": false}}},
+        {"name": "Off", "components": [{"type": "Probe", "label": "off", "enabled": false}]}]})");
+    ASSERT_TRUE(scenes().LoadScene("Shop"));
+    EXPECT_THAT(Journal(), ElementsAre("lamp.Awake", "lamp.OnEnable", "off.Awake"));
+    Journal().clear();
+
+    Node* closed = scenes().Instantiate("closed");
+    ASSERT_NE(closed, nullptr);
+    EXPECT_FALSE(closed->activeSelf());
+    EXPECT_THAT(Journal(), testing::IsEmpty());
+    closed->SetActive(true);
+    EXPECT_THAT(Journal(),
+                ElementsAre("lamp.Awake", "lamp.OnEnable", "bulb.Awake", "bulb.OnEnable"));
+}
+
 TEST_F(SceneLoadingTest, TemplatesAreParsedOnce) {
     EXPECT_EQ(engine::Template::Load("lamp"), engine::Template::Load("lamp"));
     EXPECT_EQ(engine::Template::Load("lamp").name(), "lamp");
