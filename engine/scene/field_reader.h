@@ -21,7 +21,6 @@
 // resolved Ref), never into locals that are copied away.
 
 #include <array>
-#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
