@@ -28,8 +28,6 @@ configure_and_build() {
     shift 2
     local launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    # Paths relative to the checkout, so a fresh clone reuses what an earlier one compiled.
-    export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
     if [ ! -f "$dir/build.ninja" ]; then
         cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${launcher[@]}" "$@" >/dev/null
     fi
