@@ -45,7 +45,8 @@ REGISTER_ENUM(Image::FillMethod, {"Horizontal", Image::FillMethod::Horizontal},
 REGISTER_COMPONENT(Image, [](Image& self, const FieldReader& in) {
     internal::ReadGraphicFields(self, in);
     in("sprite", [&self](std::string sprite) { self.SetSprite(std::move(sprite)); });
-    in("type", [&self](Image::Type type) { self.SetType(type); });
+    // "type" names the component in files.
+    in("imageType", [&self](Image::Type type) { self.SetType(type); });
     internal::ReadBetween(in, "fillAmount", 0.0f, 1.0f,
                           [&self](float amount) { self.SetFillAmount(amount); });
     const bool method =

@@ -1,6 +1,9 @@
 #pragma once
 // A UI graphic showing a sprite, by name. How it is drawn (simple, nine-sliced, filled) is data
 // here; the presentation layer draws it.
+//
+// Scene files name the fields as the accessors do, but for type(), written "imageType" there
+// ("type" names the component).
 
 #include <functional>
 #include <optional>

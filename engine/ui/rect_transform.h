@@ -15,6 +15,9 @@
 //
 // Layout is computed lazily and cached: a rect is recomputed when one of its own values changed
 // or its parent's size or pivot changed. A root canvas's rect is sized by the canvas.
+//
+// Scene files set anchorMin, anchorMax, pivot, sizeDelta and anchoredPosition, then offsetMin and
+// offsetMax (in that order, whatever the file's order), over where the node's position put it.
 
 #include <array>
 #include <cstdint>

@@ -11,6 +11,9 @@
 // The normalized position is where the viewport sits over the content, per axis: 0 at the
 // content's left or bottom edge, 1 at its right or top edge. Content no larger than the viewport
 // reads 0 (or 1 when it sits past the viewport's start).
+//
+// In scene files content and viewport are references to rect transforms
+// ("@Menu/List/Viewport/Content/RectTransform"), so those nodes list a RectTransform.
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
