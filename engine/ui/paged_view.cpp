@@ -11,8 +11,6 @@ void PagedView::OnPanelCentred(int index) {
     onPageChanged.Raise(index);
 }
 
-REGISTER_COMPONENT(PagedView, [](PagedView& self, const FieldReader& in) {
-    internal::ReadScrollSnapFields(self, in);
-});
+REGISTER_COMPONENT(PagedView, internal::ReadScrollSnapFields);
 
 }  // namespace engine
