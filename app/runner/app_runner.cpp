@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/backend/headless_backend.h"
+#include "engine/backend/screenshots.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -100,6 +101,8 @@ int RunApp(const CommandLine& options, Backend& backend) {
                 if (world.time().frameCount == options.atFrame &&
                     !backend.SaveScreenshot(options.screenshot))
                     exitCode = 1;
+                for (const auto& path : Screenshots::TakePending())
+                    backend.SaveScreenshot(path.string());
                 if (paced) {
                     nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                         std::chrono::duration<float>(seconds));
