@@ -1,6 +1,7 @@
 #include "engine/backend/screenshots.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/storage/data_files.h"
