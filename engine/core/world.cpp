@@ -24,6 +24,8 @@ World::World() {
 }
 
 World::~World() {
+    // A world torn down is quitting: OnDestroy code sees it and makes nothing new.
+    _quitting = true;
     // Tear down scenes last-made first: OnDisable and OnDestroy still run for what is left.
     while (!_scenes.empty()) {
         Scene& s = *_scenes.back();

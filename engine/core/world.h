@@ -98,6 +98,7 @@ public:
     void NotifyFocus(bool focused);
     // The app quits: OnApplicationQuit on live components, then the quit signal.
     void NotifyQuit();
+    // NotifyQuit ran, or the world is being torn down.
     [[nodiscard]] bool isQuitting() const { return _quitting; }
 
     Signal<bool> onApplicationPause;

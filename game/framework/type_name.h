@@ -1,0 +1,23 @@
+#pragma once
+// Type names as the game writes them into node names, resource paths and log lines.
+
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+namespace game {
+
+// The readable C++ name of a type: "game::GameVariables".
+[[nodiscard]] std::string DemangledTypeName(const std::type_info& type);
+
+// A C++ name in the game's dotted form, namespaces capitalised: "game::GameVariables" ->
+// "Game.GameVariables".
+[[nodiscard]] std::string DottedTypeName(std::string_view cppName);
+
+// The full type name of T (namespace and name), e.g. "Game.GameVariables".
+template <class T>
+[[nodiscard]] std::string FullTypeName() {
+    return DottedTypeName(DemangledTypeName(typeid(T)));
+}
+
+}  // namespace game
