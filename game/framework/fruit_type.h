@@ -1,0 +1,56 @@
+#pragma once
+// The fruit kind of fruits, scoops, ice-cream masses, trays, popsicles, seed bags and plants.
+// The numbers are stored in save files: never renumber.
+
+namespace game {
+
+enum class FruitType : int {
+    None = 0,
+    Avocado = 1,
+    Banana = 2,
+    Carrot = 3,
+    Pineapple = 4,
+    Strawberry = 5,
+    Watermelon = 6,
+    Type0 = 7,
+    Type1 = 8,
+    Type2 = 9,
+    Type3 = 10,
+    Type4 = 11,
+    Type5 = 12,
+    Type6 = 13,
+    Type7 = 14,
+    Type8 = 15,
+    Type9 = 16,
+    Type10 = 17,
+    Type11 = 18,
+    Apple = 19,
+    Topping0 = 20,
+    Topping1 = 21,
+    Topping2 = 22,
+    Topping3 = 23,
+    Topping4 = 24,
+    Topping5 = 25,
+    Topping6 = 26,
+    Topping7 = 27,
+    Topping8 = 28,
+    Grape = 29,
+    Bellpepper = 30,
+    Cauliflower = 31,
+    Eggplant = 32,
+    Tomato = 33,
+    Orange = 34,
+    Potato = 35,
+    Cucumber = 36,
+    Cabbage = 37,
+    Flower1 = 38,
+    Flower2 = 39,
+    Flower3 = 40,
+    Flower4 = 41,
+    Flower5 = 42,
+    Flower6 = 43,
+    Flower7 = 44,
+    Flower8 = 45,
+};
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#include "game/framework/splash_scene.h"
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/scene_manager.h"
+
+namespace game {
+
+namespace {
+
+// Starts the publisher SDK (VantleSdk.RuntimeInit: first-open time, play count, log service,
+// attribution, analytics with remote configuration, ads). The SDK front comes with the publisher
+// work; until then there is nothing to start.
+void StartPublisherSdk() {}
+
+}  // namespace
+
+void SplashScene::GameInit() {
+    _initComplete = true;
+}
+
+void SplashScene::Start() {
+    StartPublisherSdk();
+    StartTask(WaitLoading());
+    GameInit();
+}
+
+void SplashScene::Update() {
+    if (!_loadingComplete || !_initComplete) return;
+    // Cleared together, so the next scene is asked for once.
+    _loadingComplete = false;
+    _initComplete = false;
+    auto load = world().System<engine::SceneManager>().LoadSceneAsync(kNextSceneBuildIndex);
+    // Runs after the splash is gone, so it holds nothing of it. A failed load logs its own error.
+    load->OnCompleted([](const engine::SceneLoadOperation& done) {
+        if (done.succeeded()) engine::Log::Info("splash: scene " + done.sceneName() + " loaded");
+    });
+}
+
+engine::FrameTask SplashScene::WaitLoading() {
+    co_await engine::WaitSeconds{timeLoading};
+    _loadingComplete = true;
+}
+
+REGISTER_COMPONENT(SplashScene, [](SplashScene& self, const engine::FieldReader& in) {
+    in("timeLoading", [&](float seconds) {
+        // A negative or endless wait is a designer slip, not a reason to stay on the splash.
+        if (!std::isfinite(seconds) || seconds < 0)
+            in.Fail("timeLoading", "must be a number of seconds, 0 or more");
+        self.timeLoading = seconds;
+    });
+});
+
+}  // namespace game
