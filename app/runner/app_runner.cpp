@@ -3,19 +3,23 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
-#include <thread>
+#include <memory>
+#include <optional>
 
 #include "engine/backend/headless_backend.h"
 #include "engine/backend/screenshots.h"
+#include "engine/backend/sdl_backend.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_system.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/data_directory.h"
 #include "engine/storage/log_file.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/image.h"
 
 namespace playtown {
 
@@ -79,6 +83,10 @@ int RunApp(const CommandLine& options, Backend& backend) {
     if (!options.dataDir.empty()) DataDirectory::Set(options.dataDir);
     LogToDataDirectory();
     Random::Seed(SeedFrom(options));
+    Image::SetSpriteSizeLookup([](std::string_view name) -> std::optional<Vec2> {
+        const Sprite& sprite = Sprites::Find(name);
+        return sprite.found ? std::optional(sprite.size) : std::nullopt;
+    });
 
     int exitCode = 0;
     {
@@ -88,9 +96,6 @@ int RunApp(const CommandLine& options, Backend& backend) {
             exitCode = 1;
         } else {
             InterruptGuard interrupts;
-            // Without a frame count the loop runs for a person watching: paced to real time.
-            const bool paced = options.frames < 0;
-            auto nextFrame = std::chrono::steady_clock::now();
             int64_t frames = 0;
             while ((options.frames < 0 || frames < options.frames) && !s_interrupted) {
                 if (!backend.PumpEvents(world)) break;
@@ -103,11 +108,6 @@ int RunApp(const CommandLine& options, Backend& backend) {
                     exitCode = 1;
                 for (const auto& path : Screenshots::TakePending())
                     backend.SaveScreenshot(path.string());
-                if (paced) {
-                    nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                        std::chrono::duration<float>(seconds));
-                    std::this_thread::sleep_until(nextFrame);
-                }
             }
             world.NotifyQuit();
             Log::Info("playtown: quit after " + std::to_string(frames) + " frames");
@@ -118,9 +118,18 @@ int RunApp(const CommandLine& options, Backend& backend) {
 }
 
 int RunApp(const CommandLine& options) {
-    // The window backend comes with the presentation layer; until then every run is headless.
-    HeadlessBackend backend;
-    return RunApp(options, backend);
+    if (options.headless) {
+        HeadlessBackend backend;
+        // Without a frame count the loop runs for a person watching: paced to real time.
+        backend.SetPacedToRealTime(options.frames < 0);
+        return RunApp(options, backend);
+    }
+    const std::unique_ptr<SdlBackend> window = SdlBackend::Open({});
+    if (!window) {
+        Log::Error("no display: run under a display or pass --headless");
+        return 2;
+    }
+    return RunApp(options, *window);
 }
 
 }  // namespace playtown

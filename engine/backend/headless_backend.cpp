@@ -1,5 +1,7 @@
 #include "engine/backend/headless_backend.h"
 
+#include <thread>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
@@ -11,6 +13,13 @@ bool HeadlessBackend::PumpEvents(World& world) {
 
 void HeadlessBackend::Present(World& world) {
     _lastDrawList = CollectDrawList(world);
+    if (_paced) {
+        const auto now = std::chrono::steady_clock::now();
+        if (_presentedFrames == 0) _nextFrame = now;
+        _nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<float>(_frameSeconds));
+        std::this_thread::sleep_until(_nextFrame);
+    }
     ++_presentedFrames;
 }
 
