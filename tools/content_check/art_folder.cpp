@@ -83,8 +83,10 @@ private:
         if (!text) return Add(path, {0, "cannot be read"});
         ++_report.filesChecked;
         if (extension == ".svg") {
-            AddAll(path, CheckSvg(*text, _palette));
-            AddAll(path, CheckRaster(*text, RenderPath(path)));
+            const auto findings = CheckSvg(*text, _palette);
+            AddAll(path, findings);
+            // Only art in the subset is drawn: SDL2_image leaks when it fails on sizeless SVG.
+            if (findings.empty()) AddAll(path, CheckRaster(*text, RenderPath(path)));
         } else {
             CheckSettings(path, *text);
         }

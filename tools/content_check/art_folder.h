@@ -21,8 +21,9 @@ struct ArtFolderReport {
     std::vector<FileFinding> findings;  // by file, then as found
 };
 
-// Checks every file under `folder`. With a non-empty `renderTo`, each SVG is also written there
-// as a PNG at the same relative path.
+// Checks every file under `folder`. Each SVG that passes its checks is then drawn through
+// SDL2_image; with a non-empty `renderTo` the picture is written there as a PNG at the same
+// relative path.
 [[nodiscard]] ArtFolderReport CheckArtFolder(const std::filesystem::path& folder,
                                              const Palette& palette,
                                              const std::filesystem::path& renderTo);
