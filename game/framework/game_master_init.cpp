@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/application.h"
+#include "engine/core/haptics.h"
 #include "engine/scene/startup_hooks.h"
 
 namespace game {
@@ -24,12 +25,6 @@ bool StoredVibration() {
 // record exists, the flag never changes.
 void FollowStoredVibration(void (*onChanged)(bool)) {
     (void)onChanged;
-}
-
-// Sets the haptics facility's on/off flag. The haptics facility comes with the audio work; until
-// then there is no flag to set.
-void SetHapticsOn(bool isOn) {
-    (void)isOn;
 }
 
 // Prepares the scene loader (its persistent transition object). The fading scene loader comes
@@ -59,7 +54,7 @@ void GameMasterInit::InitSettings() {
 }
 
 void GameMasterInit::SettingsVibrationValue_EventValueChanged(bool isOn) {
-    SetHapticsOn(isOn);
+    engine::Haptics::SetEnabled(isOn);
 }
 
 REGISTER_STARTUP_HOOK([](engine::World&) { GameMasterInit::Runtime1Initialize(); });
