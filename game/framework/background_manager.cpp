@@ -1,5 +1,6 @@
 #include "game/framework/background_manager.h"
 
+#include "engine/core/node.h"
 #include "engine/scene/component_registry.h"
 #include "game/framework/static_bus.h"
 

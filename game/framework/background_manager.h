@@ -2,7 +2,6 @@
 // The background of the character-creation scene: the selection background while characters are
 // chosen, the costume background and the carpet while one is dressed.
 
-#include "engine/core/node.h"
 #include "engine/core/object.h"
 #include "engine/scene/field_reader.h"
 #include "game/framework/game_events.h"

@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <iterator>
-#include <string_view>
 #include <typeinfo>
 #include <vector>
 
