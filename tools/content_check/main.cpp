@@ -1,8 +1,6 @@
 // playtown-content-check: checks art folders against the art guide; exits 1 when anything is
 // wrong, printing "file:line: message" for each problem.
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,7 +18,7 @@ constexpr const char* kUsage =
     "usage: playtown-content-check [--palette GUIDE.md] [--render PNG_DIR] DIR...\n"
     "  --palette  the art guide whose \"## Palette\" table lists the allowed colours\n"
     "             (without it any hex colour passes)\n"
-    "  --render   also write every SVG as a PNG, as SDL2_image draws it\n";
+    "  --render   also write every SVG that passes as a PNG, as SDL2_image draws it\n";
 
 struct Options {
     std::filesystem::path palette;
@@ -77,6 +75,5 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("content check: %d files, %zu problems\n", files, problems);
-    SDL_Quit();  // frees what SDL2_image's conversions cached
     return problems == 0 ? 0 : 1;
 }
