@@ -20,8 +20,8 @@
 #include <type_traits>
 
 #include "engine/core/log.h"
-#include "engine/core/signal.h"
 #include "engine/scene/enum_names.h"
+#include "game/framework/event.h"
 #include "game/framework/i_state_machine.h"
 
 namespace game {
@@ -128,7 +128,7 @@ public:
     }
 
     // Raised after every completed change.
-    engine::Signal<> OnStateChanged;
+    Event<StateMachine> OnStateChanged;
 
 private:
     static std::optional<T> LabelOf(const std::shared_ptr<const State>& state) {

@@ -33,9 +33,10 @@ struct TracedMachine {
                 [this, name] { trace.push_back(name + "-"); });
         }
         machine.AddState(Phase::Bare);
-        machine.OnStateChanged.Add([this] { trace.push_back("!"); });
+        machine.OnStateChanged.Subscribe<&TracedMachine::Changed>(*this);
     }
     TracedMachine(const TracedMachine&) = delete;  // the actions capture this one
+    void Changed() { trace.push_back("!"); }
 
     StateMachine<Phase> machine;
     std::vector<std::string> trace;
@@ -162,13 +163,18 @@ TEST_F(StateMachineTest, StateReplacedWhileItsActionRunsStaysAliveForThatRun) {
     EXPECT_THAT(trace, ElementsAre("!", "new", "!"));
 }
 
-TEST_F(StateMachineTest, RemovedListenerHearsNoMoreChanges) {
+struct ChangeCounter {
+    void Heard() { ++heard; }
     int heard = 0;
-    const engine::SignalToken token = machine.OnStateChanged.Add([&] { ++heard; });
+};
+
+TEST_F(StateMachineTest, RemovedListenerHearsNoMoreChanges) {
+    ChangeCounter counter;
+    machine.OnStateChanged.Subscribe<&ChangeCounter::Heard>(counter);
     machine.ChangeState(Phase::Idle);
-    machine.OnStateChanged.Remove(token);
+    machine.OnStateChanged.Unsubscribe<&ChangeCounter::Heard>(counter);
     machine.ChangeState(Phase::Fade);
-    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(counter.heard, 1);
 }
 
 class RecordingState : public game::IStateMachine {
