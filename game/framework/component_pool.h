@@ -2,10 +2,11 @@
 // A pool of components, each on its own instance of a template whose root carries a T. By
 // default taking an object activates its node and giving it back deactivates it.
 //
-// Instances are made as roots of the active scene, or under parent when one is given (keeping
-// the template's local placement there). An idle instance destroyed with its scene is dropped by
-// the pool (object_pool.h); an instance given back beyond the idle cap stays, inactive, where it
-// is. All variants keep collectionCheck on and at most 10000 idle objects.
+// Instances are made as roots of the world's active scene, or under parent when one is given
+// (keeping the template's local placement there; roots again once the parent is gone). The world
+// must outlive the pool. An idle instance destroyed with its scene is dropped by the pool
+// (object_pool.h); an instance given back beyond the idle cap stays, inactive, where it is. All
+// variants keep collectionCheck on and at most 10000 idle objects.
 
 #include <functional>
 #include <string>

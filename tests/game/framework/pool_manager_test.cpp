@@ -26,7 +26,7 @@ protected:
     PoolManager* manager = nullptr;
 };
 
-TEST_F(PoolManagerTest, IsTheInstanceAndSurvivesSceneChanges) {
+TEST_F(PoolManagerTest, IsTheInstanceAndLivesInThePersistentScene) {
     EXPECT_EQ(PoolManager::INSTANCE(), manager);
     EXPECT_EQ(manager->node().scene(), &world.persistentScene());
     manager->node().Destroy();
