@@ -74,7 +74,8 @@ public:
             auto& r = n.AddComponent<SpriteRenderer>();
             r.SetSprite(art.sprite);
             r.SetSortingOrder(i % 4);
-            if (i % 3 == 1) r.SetColor({1, Random::Range(0.5f, 1), 0.7f, Random::Range(0.6f, 1)});
+            if (i % 3 == 1)
+                r.SetColor({1, Random::Range(0.5f, 1.0f), 0.7f, Random::Range(0.6f, 1.0f)});
             r.SetFlipX(i % 4 == 1);
             r.SetFlipY(i % 8 == 3);
         }

@@ -117,6 +117,7 @@ void ReadSettings(Sprite& sprite) {
 Sprite Read(std::string_view name) {
     Sprite sprite;
     sprite.name = std::string(name);
+    if (name.empty()) return sprite;  // no sprite, nothing to report
     if (!Content::IsSafeName(name)) {
         Log::Error("sprite: \"" + sprite.name + "\" is not a valid art name");
         return sprite;

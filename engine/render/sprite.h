@@ -49,7 +49,8 @@ struct Sprite {
 class Sprites {
 public:
     // The sprite of that name, read on first use and kept until the content root changes.
-    // Never fails: an unknown or unsafe name answers a sprite with found == false (logged once).
+    // Never fails: an unknown or unsafe name answers a sprite with found == false (logged once;
+    // the empty name, meaning no sprite, silently).
     [[nodiscard]] static const Sprite& Find(std::string_view name);
 };
 

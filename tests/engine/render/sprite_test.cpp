@@ -69,6 +69,11 @@ TEST_F(SpriteTest, MissingOrUnreadableArtIsNotFoundWithOneLineNamingTheFile) {
     }
 }
 
+TEST_F(SpriteTest, TheEmptyNameIsNoSpriteAndNoError) {
+    EXPECT_FALSE(Sprites::Find("").found);
+    EXPECT_TRUE(log.lines().empty());
+}
+
 TEST_F(SpriteTest, ChangingTheContentRootReadsArtAgain) {
     EXPECT_TRUE(Sprites::Find("fixture/red").found);
     engine::Content::SetRoot(render_test::FixtureContent() / "art");
