@@ -79,7 +79,20 @@ float AudioSystem::SourceVolume(const AudioSource& source) const {
 
 float AudioSystem::ChannelVolume(const Voice& voice) const {
     const float output = voice.output == AudioOutput::Music ? _musicVolume : _soundVolume;
-    return voice.sourceVolume * output * _masterVolume * voice.fade;
+    return voice.sourceVolume * output * _masterVolume * Fade(voice);
+}
+
+float AudioSystem::Fade(const Voice& voice) {
+    if (voice.fadeSeconds <= 0) return voice.fadeTo;
+    const double share = std::min(voice.fadeElapsed / voice.fadeSeconds, 1.0);
+    return voice.fadeFrom + (voice.fadeTo - voice.fadeFrom) * static_cast<float>(share);
+}
+
+void AudioSystem::FadeTo(Voice& voice, float to, float seconds) {
+    voice.fadeFrom = Fade(voice);
+    voice.fadeTo = to;
+    voice.fadeSeconds = seconds;
+    voice.fadeElapsed = 0;
 }
 
 std::optional<Vec2> AudioSystem::ListenerPosition() const {
@@ -108,8 +121,8 @@ uint64_t AudioSystem::Start(AudioSource& source) {
     v.sourceVolume = SourceVolume(source);
     // A track replacing another fades in while the other fades out; the first one just starts.
     if (replaced) {
-        v.fade = 0;
-        v.fadeSpeed = 1 / _musicCrossFade;
+        v.fadeTo = 0;
+        FadeTo(v, 1, _musicCrossFade);
     }
     v.volume = ChannelVolume(v);
     if (_device) {
@@ -133,7 +146,7 @@ int AudioSystem::TakeMusicChannel(bool& replaced) {
             continue;
         }
         v.source.Reset();
-        v.fadeSpeed = -v.fade / _musicCrossFade;
+        FadeTo(v, 0, _musicCrossFade);
         replaced = true;
     }
     // A free music channel, else the one fading out longest.
@@ -248,18 +261,20 @@ void AudioSystem::EndFrame() {
         if (v.id == 0) continue;
         const AudioSource* source = v.source.get();
         // A source gone without stopping (only a replaced track lives on without one).
-        if (!source && v.fadeSpeed >= 0) {
+        if (!source && v.fadeTo > 0) {
             Release(channel, true);
             continue;
         }
         // Time moves from the frame after the start; the starting frame's delta came before it.
         if (!v.paused && v.startFrame < time.frameCount) {
             v.played += dt;
-            v.fade = Unit(v.fade + v.fadeSpeed * dt);
-            if (v.fadeSpeed > 0 && v.fade >= 1) v.fadeSpeed = 0;
-            if (v.fadeSpeed < 0 && v.fade <= 0) {
-                Release(channel, true);
-                continue;
+            v.fadeElapsed += dt;
+            if (v.fadeSeconds > 0 && v.fadeElapsed >= v.fadeSeconds) {
+                v.fadeSeconds = 0;
+                if (v.fadeTo <= 0) {
+                    Release(channel, true);
+                    continue;
+                }
             }
             if (!v.loop && v.played >= v.clip->length() / v.pitch) {
                 Release(channel, false);

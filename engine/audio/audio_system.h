@@ -113,10 +113,13 @@ private:
         int64_t startFrame = 0;
         double played = 0;       // real seconds it has sounded
         float sourceVolume = 0;  // the source's volume, mute and distance fading
-        float fade = 1;          // music cross-fade
-        float fadeSpeed = 0;     // change of fade per second
-        float volume = 0;        // the channel's volume as last set
-        uint64_t freedAt = 0;    // when the channel was last freed, in releases
+        // The music cross-fade, from fadeFrom to fadeTo over fadeSeconds (0: none, at fadeTo).
+        float fadeFrom = 1;
+        float fadeTo = 1;
+        double fadeSeconds = 0;
+        double fadeElapsed = 0;
+        float volume = 0;      // the channel's volume as last set
+        uint64_t freedAt = 0;  // when the channel was last freed, in releases
     };
 
     // ---- The sources' side ----
@@ -137,6 +140,9 @@ private:
     void Release(int channel, bool halt);
     [[nodiscard]] float SourceVolume(const AudioSource& source) const;
     [[nodiscard]] float ChannelVolume(const Voice& voice) const;
+    [[nodiscard]] static float Fade(const Voice& voice);
+    // Starts a cross-fade of the voice from where its fade is now.
+    static void FadeTo(Voice& voice, float to, float seconds);
     [[nodiscard]] std::optional<Vec2> ListenerPosition() const;
     void SetApplicationPaused(bool paused);
 
