@@ -1,6 +1,7 @@
 #include "game/framework/splash_scene.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -36,7 +37,9 @@ void SplashScene::Update() {
     auto load = world().System<engine::SceneManager>().LoadSceneAsync(kNextSceneBuildIndex);
     // Runs after the splash is gone, so it holds nothing of it. A failed load logs its own error.
     load->OnCompleted([](const engine::SceneLoadOperation& done) {
-        if (done.succeeded()) engine::Log::Info("splash: scene " + done.sceneName() + " loaded");
+        if (!done.succeeded()) return;
+        engine::Log::Info("splash: scene " + done.sceneName() + " (build index " +
+                          std::to_string(done.buildIndex()) + ") loaded");
     });
 }
 

@@ -26,6 +26,12 @@ protected:
         o.dataDir = data.path().string();
         return o;
     }
+    // The last frame drew this sprite.
+    [[nodiscard]] bool Drew(const std::string& sprite) const {
+        const auto& items = backend.lastDrawList();
+        return std::any_of(items.begin(), items.end(),
+                           [&](const engine::DrawItem& item) { return item.sprite == sprite; });
+    }
     [[nodiscard]] bool Logged(const std::string& text) const {
         const auto& lines = log.lines();
         return std::any_of(lines.begin(), lines.end(),
@@ -40,15 +46,17 @@ protected:
 TEST_F(BootRunTest, TheSplashStaysForItsWait) {
     ASSERT_EQ(playtown::RunApp(Options(150), backend), 0);  // 2.5 s
     EXPECT_TRUE(Logged("playtown: scene Splash loaded"));
-    EXPECT_FALSE(Logged("splash: scene City loaded"));
+    EXPECT_FALSE(Logged("splash: scene City (build index 1) loaded"));
+    EXPECT_TRUE(Drew("splash/logo"));
     EXPECT_TRUE(log.At(LogLevel::Error).empty());
 }
 
 TEST_F(BootRunTest, AfterItTheCityIsTheActiveScene) {
     ASSERT_EQ(playtown::RunApp(Options(300), backend), 0);  // 5 s
     EXPECT_TRUE(Logged("playtown: scene Splash loaded"));
-    EXPECT_TRUE(Logged("splash: scene City loaded"));
+    EXPECT_TRUE(Logged("splash: scene City (build index 1) loaded"));
     EXPECT_TRUE(Logged("playtown: quit after 300 frames"));
+    EXPECT_TRUE(Drew("splash/logo"));  // the city shows the game's name too
     EXPECT_TRUE(log.At(LogLevel::Error).empty());
     EXPECT_TRUE(log.At(LogLevel::Warning).empty());
     for (const auto& line : log.lines())
