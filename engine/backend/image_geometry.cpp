@@ -106,6 +106,17 @@ UiPolygon RectPolygon(Rect uv, Vec2 size) {
     return polygon;
 }
 
+// The texture pixels one of the three pieces along an axis samples. The stretched middle piece
+// stops half a pixel short of its cuts, so linear filtering does not blend in its neighbours.
+std::array<float, 2> SourceSpan(const std::array<float, 4>& cuts, int piece, float length) {
+    float from = cuts[piece], to = cuts[piece + 1];
+    if (piece == 1 && to - from > 1) {
+        if (from > 0) from += 0.5f;
+        if (to < length) to -= 0.5f;
+    }
+    return {from, to};
+}
+
 }  // namespace
 
 Rect FitAspect(Vec2 boxSize, Vec2 contentSize) {
@@ -128,12 +139,14 @@ std::vector<UiQuad> NineSlice(Vec2 textureSize, SliceBorders textureBorders, Vec
         for (int col = 0; col < 3; ++col) {
             const Rect dest{dstX[col], dstY[row], dstX[col + 1] - dstX[col],
                             dstY[row + 1] - dstY[row]};
-            const Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col],
-                           srcY[row + 1] - srcY[row]};
-            if (dest.width <= 0 || dest.height <= 0 || src.width <= 0 || src.height <= 0) continue;
+            if (dest.width <= 0 || dest.height <= 0 || srcX[col + 1] <= srcX[col] ||
+                srcY[row + 1] <= srcY[row])
+                continue;
+            const auto [x0, x1] = SourceSpan(srcX, col, textureSize.x);
+            const auto [y0, y1] = SourceSpan(srcY, row, textureSize.y);
             out.push_back({dest,
-                           {src.x / textureSize.x, src.y / textureSize.y, src.width / textureSize.x,
-                            src.height / textureSize.y}});
+                           {x0 / textureSize.x, y0 / textureSize.y, (x1 - x0) / textureSize.x,
+                            (y1 - y0) / textureSize.y}});
         }
     }
     return out;

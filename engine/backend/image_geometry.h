@@ -39,7 +39,8 @@ struct SliceBorders {
 // The nine pieces of a sliced texture drawn into a rectangle: the corners keep their size, the
 // edges stretch along their length and the centre both ways. textureBorders are in texture pixels,
 // destBorders in the rectangle's pixels. A rectangle narrower (or lower) than its two borders
-// shrinks both in proportion; empty pieces are left out.
+// shrinks both in proportion; empty pieces are left out. The stretched pieces sample from half a
+// texture pixel inside their cuts, so linear filtering keeps each piece's own colours.
 [[nodiscard]] std::vector<UiQuad> NineSlice(Vec2 textureSize, SliceBorders textureBorders,
                                             Vec2 destSize, SliceBorders destBorders);
 

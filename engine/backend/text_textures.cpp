@@ -60,6 +60,8 @@ TextTexture TextTextures::Make(std::string_view line, const TextStyle& style) {
         return {};
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Smooth under scaling and rotation; exact when drawn 1:1 on whole pixels.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return {texture, surface->w, surface->h};
 }
 

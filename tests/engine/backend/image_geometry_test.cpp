@@ -81,7 +81,10 @@ TEST(NineSliceTest, EdgesStretchAlongOneAxisAndTheCentreBoth) {
     ExpectRectNear(quads[1].dest, {12, 0, 76, 12});   // top edge
     ExpectRectNear(quads[3].dest, {0, 12, 12, 36});   // left edge
     ExpectRectNear(quads[4].dest, {12, 12, 76, 36});  // centre
-    ExpectRectNear(quads[4].uv, {1.0f / 3, 1.0f / 3, 1.0f / 3, 1.0f / 3});
+    // Stretched pieces sample from half a texel inside their cuts; edges keep their depth.
+    ExpectRectNear(quads[4].uv, {10.5f / 30, 10.5f / 30, 9.0f / 30, 9.0f / 30});
+    ExpectRectNear(quads[1].uv, {10.5f / 30, 0, 9.0f / 30, 10.0f / 30});
+    ExpectRectNear(quads[3].uv, {0, 10.5f / 30, 10.0f / 30, 9.0f / 30});
 }
 
 TEST(NineSliceTest, ABoxSmallerThanItsBordersShrinksThemInProportion) {
@@ -90,7 +93,7 @@ TEST(NineSliceTest, ABoxSmallerThanItsBordersShrinksThemInProportion) {
     ASSERT_EQ(quads.size(), 6u);  // the middle column is gone
     ExpectRectNear(quads[0].dest, {0, 0, 5, 10});
     ExpectRectNear(quads[1].dest, {5, 0, 15, 10});
-    ExpectRectNear(quads[1].uv, {0.25f, 0, 0.75f, 0.25f});
+    ExpectRectNear(quads[1].uv, {0.25f, 0, 0.75f, 0.25f});  // corners sample their own pixels
 }
 
 TEST(NineSliceTest, NoBordersIsOneStretchedQuad) {

@@ -1,0 +1,256 @@
+#include "engine/backend/sdl_canvas_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/backend/sprite_textures.h"
+#include "engine/backend/text_layout.h"
+#include "engine/core/node.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_draw_order.h"
+
+namespace engine {
+namespace {
+
+// After the world's renderers (the world painter paints first).
+REGISTER_FRAME_PAINTER(SdlCanvasPainter, 100);
+
+Uint8 ToByte(float channel) {
+    return static_cast<Uint8>(std::lround(math::Clamp01(channel) * 255.0f));
+}
+
+SDL_Color VertexColor(Color rgb, float alpha) {
+    return {ToByte(rgb.r), ToByte(rgb.g), ToByte(rgb.b), ToByte(alpha)};
+}
+
+std::optional<Rect> Intersect(const Rect& a, const Rect& b) {
+    const Vec2 lo{std::max(a.x, b.x), std::max(a.y, b.y)};
+    const Vec2 hi{std::min(a.max().x, b.max().x), std::min(a.max().y, b.max().y)};
+    if (hi.x <= lo.x || hi.y <= lo.y) return std::nullopt;
+    return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+// The whole pixels a rectangle touches.
+SDL_Rect Covering(const Rect& r) {
+    const int x = static_cast<int>(std::floor(r.x)), y = static_cast<int>(std::floor(r.y));
+    return {x, y, static_cast<int>(std::ceil(r.max().x)) - x,
+            static_cast<int>(std::ceil(r.max().y)) - y};
+}
+
+Rect FromSdl(const SDL_Rect& r) {
+    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+            static_cast<float>(r.h)};
+}
+
+}  // namespace
+
+SdlCanvasPainter::SdlCanvasPainter(FontFiles fonts) : _fonts(std::move(fonts)) {}
+
+SdlCanvasPainter::~SdlCanvasPainter() = default;
+
+void SdlCanvasPainter::Paint(SdlFrame& frame, World& world) {
+    // A painter lives and dies with one backend's renderer, so its textures belong to it.
+    if (!_texts) _texts = std::make_unique<TextTextures>(frame.renderer, _rasterizer);
+    _callerClipped = SDL_RenderIsClipEnabled(frame.renderer) == SDL_TRUE;
+    if (_callerClipped) SDL_RenderGetClipRect(frame.renderer, &_callerClip);
+    SDL_BlendMode callerBlend = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(frame.renderer, &callerBlend);
+    // Plain-colour geometry blends by the draw blend mode.
+    SDL_SetRenderDrawBlendMode(frame.renderer, SDL_BLENDMODE_BLEND);
+
+    for (const Graphic* graphic : GraphicsInDrawOrder(world))
+        DrawGraphic(frame, *graphic);
+
+    SDL_RenderSetClipRect(frame.renderer, _callerClipped ? &_callerClip : nullptr);
+    SDL_SetRenderDrawBlendMode(frame.renderer, callerBlend);
+    _texts->EndFrame();
+}
+
+void SdlCanvasPainter::DrawGraphic(SdlFrame& frame, const Graphic& graphic) {
+    if (graphic.effectiveAlpha() <= 0) return;
+    const RectTransform& rectTransform = graphic.rectTransform();
+    rectTransform.UpdateLayout();
+    const Rect r = rectTransform.rect();
+    const Affine2D& toWorld = graphic.node().transform().localToWorld();
+    // Three points fix the map from the rect's top-left frame (y down) to screen pixels.
+    auto at = [&](Vec2 q) {
+        return Canvas::WorldToScreen(toWorld.Apply({r.x + q.x, r.y + r.height - q.y}));
+    };
+    const Vec2 origin = at({0, 0}), right = at({1, 0}) - origin, down = at({0, 1}) - origin;
+    const RectFrame rect{
+        {right.x, right.y, down.x, down.y, origin.x, origin.y}, {r.width, r.height}, down.Length()};
+    if (std::fabs(right.x * down.y - right.y * down.x) < 1e-12f) return;  // scaled to nothing
+    if (!ClipToMasks(frame, graphic)) return;
+
+    if (const auto* image = dynamic_cast<const Image*>(&graphic))
+        DrawImage(frame, *image, rect);
+    else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic))
+        DrawRawImage(frame, *raw, rect);
+    else if (const auto* text = dynamic_cast<const Text*>(&graphic))
+        DrawText(frame, *text, rect);
+}
+
+void SdlCanvasPainter::DrawImage(SdlFrame& frame, const Image& image, const RectFrame& rect) {
+    const SDL_Color color = VertexColor(image.color(), image.effectiveAlpha());
+    const Sprite* sprite = image.sprite().empty() ? nullptr : &Sprites::Find(image.sprite());
+    const float outputScale = rect.unitScale * frame.pixelScale;
+
+    if (sprite && image.type() == Image::Type::Sliced) {
+        // Rasterised at the art's own size as it shows, so the borders keep their pixels.
+        const SpriteTexture texture = frame.textures.Get(sprite->name, sprite->size.x * outputScale,
+                                                         sprite->size.y * outputScale);
+        if (!texture.texture) return;
+        const SpriteBorder& b = sprite->border;
+        const float kx = static_cast<float>(texture.width) / sprite->size.x;
+        const float ky = static_cast<float>(texture.height) / sprite->size.y;
+        const Vec2 textureSize{static_cast<float>(texture.width),
+                               static_cast<float>(texture.height)};
+        for (const UiQuad& quad :
+             NineSlice(textureSize, {b.left * kx, b.top * ky, b.right * kx, b.bottom * ky},
+                       rect.size, {b.left, b.top, b.right, b.bottom}))
+            AddQuad(quad, rect, color);
+        Flush(frame, texture.texture);
+        return;
+    }
+
+    // The sprite's aspect fitted inside the rect, or the whole rect.
+    const Rect area = sprite && image.preserveAspect() && image.type() != Image::Type::Sliced
+                          ? FitAspect(rect.size, sprite->size)
+                          : Rect{0, 0, rect.size.x, rect.size.y};
+    const RectFrame inArea{rect.toFrame * Affine2D{1, 0, 0, 1, area.x, area.y},
+                           {area.width, area.height},
+                           rect.unitScale};
+    SDL_Texture* texture = nullptr;
+    if (sprite) {
+        texture =
+            frame.textures.Get(sprite->name, area.width * outputScale, area.height * outputScale)
+                .texture;
+        if (!texture) return;
+    }
+    if (image.type() == Image::Type::Filled) {
+        for (const UiPolygon& polygon :
+             FilledRegion(image.fillMethod(), image.fillOrigin(), image.fillClockwise(),
+                          image.fillAmount(), inArea.size))
+            AddPolygon(polygon, inArea, color);
+    } else {
+        AddQuad({{0, 0, area.width, area.height}, {0, 0, 1, 1}}, inArea, color);
+    }
+    Flush(frame, texture);
+}
+
+void SdlCanvasPainter::DrawRawImage(SdlFrame& frame, const RawImage& image, const RectFrame& rect) {
+    const SDL_Color color = VertexColor(image.color(), image.effectiveAlpha());
+    SDL_Texture* texture = nullptr;
+    if (!image.texture().empty()) {
+        const float outputScale = rect.unitScale * frame.pixelScale;
+        texture = frame.textures
+                      .Get(image.texture(), rect.size.x * outputScale, rect.size.y * outputScale)
+                      .texture;
+        if (!texture) return;
+    }
+    for (const UiQuad& quad : RepeatedUv(image.uvRect(), rect.size))
+        AddQuad(quad, rect, color);
+    Flush(frame, texture);
+}
+
+void SdlCanvasPainter::DrawText(SdlFrame& frame, const Text& text, const RectFrame& rect) {
+    const std::string visible = text.visibleText();
+    const float outputScale = rect.unitScale * frame.pixelScale;  // window pixels per unit
+    if (visible.empty() || text.fontSize() <= 0 || outputScale <= 0) return;
+
+    TextStyle style;
+    style.weight = text.bold() ? FontWeight::Bold : FontWeight::Regular;
+    style.pixelSize = std::max(
+        1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * outputScale)));
+    style.color = text.color();
+    style.outlineColor = text.outlineColor();
+    if (text.outlineWidth() > 0)
+        style.outlinePixels =
+            std::max(1, static_cast<int>(std::lround(text.outlineWidth() * outputScale)));
+    const float lineHeight = static_cast<float>(_rasterizer.LineHeight(style)) / outputScale;
+    if (lineHeight <= 0) return;  // no font to draw with (logged by the font cache)
+    const MeasureWidth measure = [&](std::string_view line) {
+        return static_cast<float>(_rasterizer.MeasureLine(line, style)) / outputScale;
+    };
+    const float margin =
+        style.hasOutline() ? static_cast<float>(style.outlinePixels) / outputScale : 0;
+    // The colours are in the texture; the vertices carry the alpha.
+    const SDL_Color color{255, 255, 255, ToByte(text.effectiveAlpha())};
+    // Unrotated lines start on whole window pixels, so their glyphs stay sharp.
+    const bool axisAligned = rect.toFrame.b == 0 && rect.toFrame.c == 0;
+
+    for (const TextLine& line :
+         LayOutText(visible, rect.size, lineHeight, text.alignment(), measure)) {
+        const TextTexture texture = _texts->Get(line.text, style);
+        if (!texture.texture) continue;
+        Rect dest{line.position.x - margin, line.position.y - margin,
+                  static_cast<float>(texture.width) / outputScale,
+                  static_cast<float>(texture.height) / outputScale};
+        if (axisAligned) {
+            const Vec2 at = rect.toFrame.Apply(dest.min()) * frame.pixelScale;
+            dest.x += (std::round(at.x) - at.x) / frame.pixelScale / rect.toFrame.a;
+            dest.y += (std::round(at.y) - at.y) / frame.pixelScale / rect.toFrame.d;
+        }
+        AddQuad({dest, {0, 0, 1, 1}}, rect, color);
+        Flush(frame, texture.texture);
+    }
+}
+
+void SdlCanvasPainter::AddPolygon(const UiPolygon& polygon, const RectFrame& rect,
+                                  SDL_Color color) {
+    const int base = static_cast<int>(_vertices.size());
+    for (const UiVertex& v : polygon) {
+        const Vec2 p = rect.toFrame.Apply(v.position);
+        _vertices.push_back({{p.x, p.y}, color, {v.uv.x, v.uv.y}});
+    }
+    for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i)
+        _indices.insert(_indices.end(), {base, base + i, base + i + 1});
+}
+
+void SdlCanvasPainter::AddQuad(const UiQuad& quad, const RectFrame& rect, SDL_Color color) {
+    const Rect& d = quad.dest;
+    const Rect& t = quad.uv;
+    AddPolygon({{{d.x, d.y}, {t.x, t.y}},
+                {{d.x + d.width, d.y}, {t.x + t.width, t.y}},
+                {{d.x + d.width, d.y + d.height}, {t.x + t.width, t.y + t.height}},
+                {{d.x, d.y + d.height}, {t.x, t.y + t.height}}},
+               rect, color);
+}
+
+void SdlCanvasPainter::Flush(SdlFrame& frame, SDL_Texture* texture) {
+    if (!_indices.empty())
+        SDL_RenderGeometry(frame.renderer, texture, _vertices.data(),
+                           static_cast<int>(_vertices.size()), _indices.data(),
+                           static_cast<int>(_indices.size()));
+    _vertices.clear();
+    _indices.clear();
+}
+
+bool SdlCanvasPainter::ClipToMasks(SdlFrame& frame, const Graphic& graphic) {
+    std::optional<Rect> clip;
+    if (_callerClipped) clip = FromSdl(_callerClip);
+    for (const Node* n = &graphic.node(); n; n = n->parent()) {
+        const RectMask* mask = n->GetComponent<RectMask>();
+        const RectTransform* bounds = n->GetComponent<RectTransform>();
+        if (!mask || !mask->enabled() || !bounds) continue;
+        const Rect screen = bounds->screenRect();
+        clip = clip ? Intersect(*clip, screen) : screen;
+        if (!clip) return false;
+    }
+    if (!clip) {
+        SDL_RenderSetClipRect(frame.renderer, nullptr);
+        return true;
+    }
+    const SDL_Rect pixels = Covering(*clip);
+    SDL_RenderSetClipRect(frame.renderer, &pixels);
+    return true;
+}
+
+}  // namespace engine
