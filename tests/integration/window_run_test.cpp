@@ -63,7 +63,8 @@ TEST(WindowRunTest, DemoSceneIsDrawnIntoTheScreenshot) {
     testing_support::TempDataDirectory data;
     CommandLine o = DemoOptions(data);
     o.screenshot = (data / "demo.png").string();
-    o.atFrame = 2;
+    // The first frame: the window backend steps real time, which a busy machine stretches.
+    o.atFrame = 1;
     ASSERT_EQ(playtown::RunApp(o), 0);
     const backend_test::Picture picture(o.screenshot);
     ASSERT_EQ(picture.width(), 1280);
