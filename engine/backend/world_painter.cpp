@@ -92,7 +92,7 @@ void WorldPainter::Paint(SdlFrame& frame, World& world) {
             continue;
         }
         if (item.maskInteraction == SpriteMaskInteraction::None) {
-            DrawItem(frame, item, screen);
+            Draw(frame, item, screen);
             ++i;
             continue;
         }
@@ -125,7 +125,7 @@ WorldPainter::MaskSet WorldPainter::MasksAffecting(int sortingOrder) const {
     return set;
 }
 
-void WorldPainter::DrawItem(SdlFrame& frame, const engine::DrawItem& item, const PixelMap& map) {
+void WorldPainter::Draw(SdlFrame& frame, const engine::DrawItem& item, const PixelMap& map) {
     if (item.kind == DrawItem::Kind::Sprite) {
         DrawSprite(frame, item.sprite, item.pose, item.color, map);
     } else if (item.kind == DrawItem::Kind::Line) {
@@ -173,12 +173,12 @@ void WorldPainter::DrawMaskedRun(SdlFrame& frame, const std::vector<engine::Draw
         // Nothing masks them: inside shows nothing, outside everything.
         if (!inside)
             for (size_t i = first; i < last; ++i)
-                DrawItem(frame, items[i], screen);
+                Draw(frame, items[i], screen);
         return;
     }
     if (!EnsureTargets(frame)) {
         for (size_t i = first; i < last; ++i)
-            DrawItem(frame, items[i], screen);
+            Draw(frame, items[i], screen);
         return;
     }
 
@@ -226,7 +226,7 @@ void WorldPainter::DrawMaskedRun(SdlFrame& frame, const std::vector<engine::Draw
     // The sprites, then only what the masks keep of them.
     clear(_contentTarget);
     for (size_t i = first; i < last; ++i)
-        DrawItem(frame, items[i], target);
+        Draw(frame, items[i], target);
     SDL_SetTextureBlendMode(_maskTarget, inside ? kKeepInside : kKeepOutside);
     SDL_RenderCopy(r, _maskTarget, &pass, &pass);
 

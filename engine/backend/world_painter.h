@@ -56,7 +56,7 @@ private:
 
     void CollectMasks(World& world);
     [[nodiscard]] MaskSet MasksAffecting(int sortingOrder) const;
-    void DrawItem(SdlFrame& frame, const engine::DrawItem& item, const PixelMap& map);
+    void Draw(SdlFrame& frame, const engine::DrawItem& item, const PixelMap& map);
     void DrawSprite(SdlFrame& frame, const std::string& sprite, const SpritePose& pose, Color color,
                     const PixelMap& map);
     void DrawLine(SdlFrame& frame, const engine::DrawItem& item, const PixelMap& map);
