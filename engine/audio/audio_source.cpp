@@ -9,6 +9,8 @@
 namespace engine {
 
 void AudioSource::Play() {
+    // Only a live source plays: disabling is what stops it.
+    if (!isActiveAndEnabled()) return;
     AudioSystem& audio = world().System<AudioSystem>();
     audio.Stop(_voice);
     _voice = audio.Start(*this);

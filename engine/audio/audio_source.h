@@ -53,7 +53,8 @@ public:
     float maxDistance = 500;
     AudioRolloff rolloff = AudioRolloff::Logarithmic;
 
-    // Plays the clip from its start (again, when it was playing). Without a clip, nothing plays.
+    // Plays the clip from its start (again, when it was playing). Without a clip, or while the
+    // source is disabled or its node inactive, nothing plays.
     void Play();
     // Stops at once; a paused sound is stopped too.
     void Stop();

@@ -74,15 +74,18 @@ public:
     }
     // A number with an optional unit: seconds (the default) or beats at the recipe's tempo.
     double Time(std::string_view what, double low) {
-        const double value = Number(what, low, kMaxSeconds * _tempo / 60);
+        double seconds = Number(what, low, 1e9);
         const std::string_view unit = Peek();
         if (unit == "beats" || unit == "beat") {
             ++_next;
-            return value * 60 / _tempo;
+            seconds *= 60 / _tempo;
+        } else if (unit == "s" || unit == "seconds") {
+            ++_next;
         }
-        if (unit == "s" || unit == "seconds") ++_next;
-        if (value > kMaxSeconds) Fail(std::string(what) + " is longer than the longest sound");
-        return value;
+        if (seconds > kMaxSeconds)
+            Fail(std::string(what) + " is longer than the longest sound (" + Format(kMaxSeconds) +
+                 " s)");
+        return seconds;
     }
     // A frequency in hertz or a note name.
     double Pitch() {

@@ -140,6 +140,18 @@ TEST_F(AudioTest, DisablingOrDestroyingASourceStopsIt) {
     EXPECT_FALSE(audio().channelState(channel));
 }
 
+TEST_F(AudioTest, ADisabledSourceDoesNotPlay) {
+    auto& disabled = Source(Clip("a", 5));
+    disabled.SetEnabled(false);
+    disabled.Play();
+    auto& inactive = Source(Clip("b", 5));
+    inactive.node().SetActive(false);
+    inactive.Play();
+    EXPECT_FALSE(disabled.isPlaying());
+    EXPECT_FALSE(inactive.isPlaying());
+    EXPECT_TRUE(audio().record().empty());
+}
+
 TEST_F(AudioTest, PlayOnAwakePlaysEachTimeTheSourceIsEnabled) {
     auto& node = world.CreateNode("jingle");
     node.SetActive(false);
