@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "engine/backend/sprite_textures.h"
-#include "engine/backend/text_layout.h"
 #include "engine/core/node.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
@@ -71,6 +70,7 @@ void SdlCanvasPainter::Paint(SdlFrame& frame, World& world) {
     SDL_RenderSetClipRect(frame.renderer, _callerClipped ? &_callerClip : nullptr);
     SDL_SetRenderDrawBlendMode(frame.renderer, callerBlend);
     _texts->EndFrame();
+    _labels.EndFrame();
 }
 
 void SdlCanvasPainter::DrawGraphic(SdlFrame& frame, const Graphic& graphic) {
@@ -161,9 +161,8 @@ void SdlCanvasPainter::DrawRawImage(SdlFrame& frame, const RawImage& image, cons
 }
 
 void SdlCanvasPainter::DrawText(SdlFrame& frame, const Text& text, const RectFrame& rect) {
-    const std::string visible = text.visibleText();
     const float outputScale = rect.unitScale * frame.pixelScale;  // window pixels per unit
-    if (visible.empty() || text.fontSize() <= 0 || outputScale <= 0) return;
+    if (text.text().empty() || text.fontSize() <= 0 || outputScale <= 0) return;
 
     TextStyle style;
     style.weight = text.bold() ? FontWeight::Bold : FontWeight::Regular;
@@ -174,23 +173,30 @@ void SdlCanvasPainter::DrawText(SdlFrame& frame, const Text& text, const RectFra
     if (text.outlineWidth() > 0)
         style.outlinePixels =
             std::max(1, static_cast<int>(std::lround(text.outlineWidth() * outputScale)));
-    const float lineHeight = static_cast<float>(_rasterizer.LineHeight(style)) / outputScale;
-    if (lineHeight <= 0) return;  // no font to draw with (logged by the font cache)
-    const MeasureWidth measure = [&](std::string_view line) {
-        return static_cast<float>(_rasterizer.MeasureLine(line, style)) / outputScale;
-    };
-    const float margin =
-        style.hasOutline() ? static_cast<float>(style.outlinePixels) / outputScale : 0;
+
+    // Laid out in window pixels, where the glyphs are measured.
+    const Vec2 box = rect.size * outputScale;
+    const std::string visible = text.visibleText();
+    const std::vector<TextLine>& lines =
+        _labels.Get({visible, style.key(), box.x, box.y, static_cast<int>(text.alignment())}, [&] {
+            const int lineHeight = _rasterizer.LineHeight(style);
+            if (lineHeight <= 0) return std::vector<TextLine>{};  // no font (logged once)
+            return LayOutText(visible, box, static_cast<float>(lineHeight), text.alignment(),
+                              [&](std::string_view line) {
+                                  return static_cast<float>(_rasterizer.MeasureLine(line, style));
+                              });
+        });
+
+    const float margin = style.hasOutline() ? static_cast<float>(style.outlinePixels) : 0;
     // The colours are in the texture; the vertices carry the alpha.
     const SDL_Color color{255, 255, 255, ToByte(text.effectiveAlpha())};
     // Unrotated lines start on whole window pixels, so their glyphs stay sharp.
     const bool axisAligned = rect.toFrame.b == 0 && rect.toFrame.c == 0;
-
-    for (const TextLine& line :
-         LayOutText(visible, rect.size, lineHeight, text.alignment(), measure)) {
+    for (const TextLine& line : lines) {
         const TextTexture texture = _texts->Get(line.text, style);
         if (!texture.texture) continue;
-        Rect dest{line.position.x - margin, line.position.y - margin,
+        Rect dest{(line.position.x - margin) / outputScale,
+                  (line.position.y - margin) / outputScale,
                   static_cast<float>(texture.width) / outputScale,
                   static_cast<float>(texture.height) / outputScale};
         if (axisAligned) {

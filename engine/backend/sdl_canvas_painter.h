@@ -17,12 +17,16 @@
 // Fonts are opened on first use; a missing one is logged once and its text skipped.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <SDL.h>
 
 #include "engine/backend/font_cache.h"
+#include "engine/backend/frame_cache.h"
 #include "engine/backend/image_geometry.h"
 #include "engine/backend/sdl_frame.h"
+#include "engine/backend/text_layout.h"
 #include "engine/backend/text_raster.h"
 #include "engine/backend/text_textures.h"
 #include "engine/core/math.h"
@@ -68,9 +72,20 @@ private:
     // Sets the clip to the masks above the graphic; false when they leave nothing to draw in.
     bool ClipToMasks(SdlFrame& frame, const Graphic& graphic);
 
+    // A label's lines are laid out once (in window pixels) and kept while it shows unchanged.
+    struct LabelKey {
+        std::string text;
+        TextStyle::Key style;
+        float width, height;
+        int alignment;
+
+        auto operator<=>(const LabelKey&) const = default;
+    };
+
     FontCache _fonts;
     TextRasterizer _rasterizer{_fonts};
     std::unique_ptr<TextTextures> _texts;
+    FrameCache<LabelKey, std::vector<TextLine>> _labels;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     SDL_Rect _callerClip{};

@@ -126,7 +126,18 @@ void BlendOver(SDL_Surface& dst, SDL_Surface& src, int x, int y, float alphaScal
     SDL_UnlockSurface(&dst);
 }
 
+uint32_t Pack(Color c, bool withAlpha) {
+    return uint32_t{ToByte(c.r)} << 24 | uint32_t{ToByte(c.g)} << 16 | uint32_t{ToByte(c.b)} << 8 |
+           (withAlpha ? ToByte(c.a) : 0);
+}
+
 }  // namespace
+
+TextStyle::Key TextStyle::key() const {
+    const bool outline = hasOutline();
+    return {static_cast<int>(weight), pixelSize, Pack(color, false),
+            outline ? Pack(outlineColor, true) : 0, outline ? outlinePixels : 0};
+}
 
 int TextRasterizer::MeasureLine(std::string_view line, const TextStyle& style) {
     const Faces faces = FacesFor(_fonts, style, 0);

@@ -21,6 +21,19 @@ struct TextStyle {
     int outlinePixels = 0;  // 0, or an outline colour without alpha, draws no outline
 
     [[nodiscard]] bool hasOutline() const { return outlinePixels > 0 && outlineColor.a > 0; }
+
+    // What tells rasters apart: colours in bytes, the fill's alpha left out, no outline values
+    // when none is drawn.
+    struct Key {
+        int weight;
+        int pixelSize;
+        uint32_t color;
+        uint32_t outlineColor;
+        int outlinePixels;
+
+        auto operator<=>(const Key&) const = default;
+    };
+    [[nodiscard]] Key key() const;
 };
 
 struct SurfaceDeleter {

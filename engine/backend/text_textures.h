@@ -1,16 +1,16 @@
 #pragma once
-// Lines of text as SDL textures, rasterised once per string and style and kept while in use.
-//
-// A label drawn every frame costs one look-up; a line not asked for during kKeepFrames frames
-// is freed, so counters and colour tweens do not pile up textures. Main thread only.
+// Lines of text as SDL textures, rasterised once per string and style and kept while in use
+// (frame_cache.h). Main thread only.
 
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <SDL.h>
 
+#include "engine/backend/frame_cache.h"
 #include "engine/backend/text_raster.h"
 
 namespace engine {
@@ -23,47 +23,34 @@ struct TextTexture {
 
 class TextTextures {
 public:
-    static constexpr int64_t kKeepFrames = 120;
-
     TextTextures(SDL_Renderer* renderer, TextRasterizer& rasterizer)
         : _renderer(renderer), _rasterizer(rasterizer) {}
     TextTextures(const TextTextures&) = delete;  // owns its textures
     TextTextures& operator=(const TextTextures&) = delete;
-    ~TextTextures();
 
     // The line in the style (see TextRasterizer::Rasterize), made on first use.
     [[nodiscard]] TextTexture Get(std::string_view line, const TextStyle& style);
-    // Ends a frame: frees the lines not asked for during the last kKeepFrames frames.
-    void EndFrame();
+    // Ends a frame: frees the lines not asked for lately.
+    void EndFrame() { _lines.EndFrame(); }
 
     [[nodiscard]] size_t size() const { return _lines.size(); }
     // Lines rasterised so far.
     [[nodiscard]] int64_t rasterCount() const { return _rasterCount; }
-    [[nodiscard]] SDL_Renderer* renderer() const { return _renderer; }
 
 private:
-    // A style as the raster sees it: colours in bytes, the fill's alpha left out.
-    struct Key {
-        std::string text;
-        int weight;
-        int pixelSize;
-        uint32_t color;
-        uint32_t outlineColor;
-        int outlinePixels;
-
-        auto operator<=>(const Key&) const = default;
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     };
-    struct Entry {
-        TextTexture line;
-        int64_t lastUsed;
+    struct Line {
+        std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+        int width = 0;
+        int height = 0;
     };
-    [[nodiscard]] static Key KeyOf(std::string_view line, const TextStyle& style);
-    [[nodiscard]] TextTexture Make(std::string_view line, const TextStyle& style);
+    [[nodiscard]] Line Make(std::string_view line, const TextStyle& style);
 
     SDL_Renderer* _renderer;
     TextRasterizer& _rasterizer;
-    std::map<Key, Entry> _lines;
-    int64_t _frame = 0;
+    FrameCache<std::pair<std::string, TextStyle::Key>, Line> _lines;
     int64_t _rasterCount = 0;
 };
 

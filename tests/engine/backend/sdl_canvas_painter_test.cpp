@@ -11,17 +11,24 @@
 #include <string>
 
 #include "engine/backend/sprite_textures.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/content.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
+#include "tests/engine/backend/sdl_fixture.h"
 #include "tests/engine/ui/ui_fixture.h"
 #include "tests/support/log_capture.h"
 
 namespace {
 
 using Alignment = engine::Text::Alignment;
+using backend_test::kBlue;
+using backend_test::kGreen;
+using backend_test::kRed;
+using backend_test::Near;
+using backend_test::Rgb;
 using engine::Color;
 using engine::Image;
 using engine::Vec2;
@@ -44,20 +51,7 @@ constexpr const char* kSlicedSvg =
     R"(<rect x="20" y="20" width="10" height="10" fill="#ff0000"/></svg>)";
 constexpr const char* kSlicedSettings = R"({"border": [10, 10, 10, 10]})";
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
-
-bool Near(Rgb p, Rgb q, int tolerance = 3) {
-    return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance &&
-           std::abs(p.b - q.b) <= tolerance;
-}
-
-constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255};
-
-void PrintTo(const Rgb& c, std::ostream* os) {
-    *os << "rgb(" << c.r << ", " << c.g << ", " << c.b << ")";
-}
+constexpr Rgb kWhite{255, 255, 255};
 
 // A painted frame read back from the renderer.
 class Picture {
@@ -243,7 +237,7 @@ TEST_P(CanvasPainterTest, TextShowsInItsColourInsideItsRect) {
     const Picture picture = Paint();
     const SDL_Rect area = PixelsOf(label);
 
-    EXPECT_GT(picture.Count(area, [](Rgb p) { return Near(p, {255, 128, 0}); }), 300);
+    EXPECT_GT(picture.Count(area, [](Rgb p) { return Near(p, {255, 128, 0}, 3); }), 300);
     // Every lit pixel anywhere is that colour over the black.
     EXPECT_EQ(
         picture.Count(
@@ -322,8 +316,8 @@ TEST_P(CanvasPainterTest, SizeBoldAndOutlineShowAsTheyShould) {
     EXPECT_NEAR(ringed.w, plain.w + 8, 3);
     EXPECT_NEAR(ringed.h, plain.h + 8, 3);
     const SDL_Rect outlineArea = PixelsOf(outlined);
-    EXPECT_GT(picture.Count(outlineArea, [](Rgb p) { return Near(p, kBlue); }), 200);
-    EXPECT_GT(picture.Count(outlineArea, [](Rgb p) { return Near(p, kWhite); }), 200);
+    EXPECT_GT(picture.Count(outlineArea, [](Rgb p) { return Near(p, kBlue, 3); }), 200);
+    EXPECT_GT(picture.Count(outlineArea, [](Rgb p) { return Near(p, kWhite, 3); }), 200);
 }
 
 TEST_P(CanvasPainterTest, NineSlicedCornersKeepTheirSize) {
@@ -504,7 +498,7 @@ TEST_P(CanvasPainterTest, LinesAreRasterisedOnceAndFreedWhenNoLongerShown) {
     EXPECT_EQ(painter->textTextures()->size(), 2u);
 
     label.SetText("three");
-    for (int64_t i = 0; i <= engine::TextTextures::kKeepFrames; ++i)
+    for (int64_t i = 0; i <= engine::kCacheKeepFrames; ++i)
         PaintOnly();
     EXPECT_EQ(painter->textTextures()->rasterCount(), 3);
     EXPECT_EQ(painter->textTextures()->size(), 1u);
@@ -533,5 +527,48 @@ std::string RendererName(const testing::TestParamInfo<std::string>& param) {
 
 INSTANTIATE_TEST_SUITE_P(Renderers, CanvasPainterTest, testing::Values("opengl", "software"),
                          RendererName);
+
+// The painter as the game runs it: registered, over the world, in a window of any size.
+class CanvasOverWorldTest : public backend_test::SdlTest {};
+
+TEST_F(CanvasOverWorldTest, CanvasesDrawOverTheWorldScaledToTheWindow) {
+    // A red sprite across the middle of the view (360 px), high in the world's sorting orders.
+    auto& sprite = Make<engine::SpriteRenderer>("Sprite");
+    sprite.SetSprite("fixture/red");
+    sprite.transform().SetLocalScale({5, 5, 1});
+    sprite.SetSortingOrder(1000);
+    // A green box and a white label over its middle.
+    engine::Node& canvasNode = world.CreateNode("Canvas");
+    canvasNode.AddComponent<engine::Canvas>();
+    auto& boxRect = Make<engine::RectTransform>("Box", {}, &canvasNode);
+    boxRect.SetSizeDelta({100, 100});
+    boxRect.node().AddComponent<Image>().SetColor({0, 1, 0, 1});
+    auto& labelRect = Make<engine::RectTransform>("Label", {}, &canvasNode);
+    labelRect.SetSizeDelta({300, 60});
+    labelRect.SetAnchoredPosition({0, -120});
+    auto& label = labelRect.node().AddComponent<engine::Text>();
+    label.SetText("Hello");
+    label.SetFontSize(40);
+
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        backend = engine::SdlBackend::Open(
+            {.width = kWidth * scale, .height = kHeight * scale, .hidden = true});
+        ASSERT_NE(backend, nullptr);
+        const auto picture = Shoot();
+        ASSERT_EQ(picture->width(), kWidth * scale);
+        auto at = [&](int x, int y) { return picture->At(x * scale, y * scale); };
+        EXPECT_EQ(at(640, 360), kGreen);
+        EXPECT_EQ(at(640 - 48, 360 - 48), kGreen);
+        EXPECT_EQ(at(640 - 52, 360), kRed);
+        EXPECT_EQ(at(640, 360 - 80), kRed);
+        int white = 0;
+        for (int y = (480 - 30) * scale; y < (480 + 30) * scale; ++y)
+            for (int x = (640 - 150) * scale; x < (640 + 150) * scale; ++x)
+                white += Near(picture->At(x, y), kWhite, 3) ? 1 : 0;
+        // Glyphs rasterised for the window: their area grows with its square.
+        EXPECT_GT(white, 250 * scale * scale);
+    }
+}
 
 }  // namespace
