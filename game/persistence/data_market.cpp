@@ -1,0 +1,7 @@
+#include "game/persistence/data_market.h"
+
+namespace game {
+
+template class VDataBlock<DataMarket>;
+
+}  // namespace game
