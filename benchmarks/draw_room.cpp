@@ -2,6 +2,8 @@
 // CPU rasteriser), against the same textures blitted by a plain SDL_RenderCopyEx loop on the same
 // renderer. 300 sprites of mixed sizes over a full-screen backdrop; some tinted, flipped, turned.
 // Goals: BM_DrawRoom under 16 ms a frame and within 1.3x of BM_DrawRoomBare.
+// BM_DrawRoomMasked draws the same room with a tenth of its sprites seen through a round window
+// mask and another tenth around a second one: the price of two mask passes.
 //
 // BM_StartToFirstFrame runs the executable on the demo scene and reads the time from the
 // program's start to its first presented frame from its log. Goal: under 300 ms.
@@ -25,6 +27,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace {
@@ -48,7 +51,7 @@ constexpr std::array<Art, 6> kArt{{{"demo/ball", 0.4f, 3},
 // The room: a backdrop and 300 sprites scattered over the view, a fixed mix every run.
 class Room {
 public:
-    Room() {
+    explicit Room(bool masked = false) {
         Application::SetVSyncCount(0);
         backend = SdlBackend::Open({.hidden = true});
         if (!backend) return;
@@ -78,16 +81,39 @@ public:
                 r.SetColor({1, Random::Range(0.5f, 1.0f), 0.7f, Random::Range(0.6f, 1.0f)});
             r.SetFlipX(i % 4 == 1);
             r.SetFlipY(i % 8 == 3);
+            // Each interaction in a sorting order of its own: one pass each.
+            if (masked && i % 10 == 0) {
+                r.SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+                r.SetSortingOrder(10);
+            } else if (masked && i % 10 == 5) {
+                r.SetMaskInteraction(SpriteMaskInteraction::VisibleOutsideMask);
+                r.SetSortingOrder(11);
+            }
+        }
+        if (masked) {
+            AddMask({-4, 0, 0}, 10);
+            AddMask({4, 0, 0}, 11);
         }
         world.Step(1.0f / 60);
     }
 
     World world;
     std::unique_ptr<SdlBackend> backend;
+
+private:
+    // A round window 4 units across for one sorting order.
+    void AddMask(Vec3 position, int sortingOrder) {
+        Node& n = world.CreateNode("Mask");
+        n.transform().SetPosition(position);
+        n.transform().SetLocalScale({3, 3, 1});
+        auto& mask = n.AddComponent<SpriteMask>();
+        mask.SetSprite("ui/button_round");
+        mask.SetSortingRange(sortingOrder, sortingOrder);
+    }
 };
 
-void BM_DrawRoom(benchmark::State& state) {
-    Room room;
+void DrawFrames(benchmark::State& state, bool masked) {
+    Room room(masked);
     if (!room.backend) return state.SkipWithError("no display");
     room.backend->Present(room.world);  // rasterises every texture once
     for (auto _ : state)
@@ -95,7 +121,16 @@ void BM_DrawRoom(benchmark::State& state) {
     state.counters["sprites"] = kSprites + 1;
     state.counters["renderer_opengl"] = room.backend->rendererName() == "opengl";
 }
+
+void BM_DrawRoom(benchmark::State& state) {
+    DrawFrames(state, false);
+}
 BENCHMARK(BM_DrawRoom)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+void BM_DrawRoomMasked(benchmark::State& state) {
+    DrawFrames(state, true);
+}
+BENCHMARK(BM_DrawRoomMasked)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // One plain blit, worked out before timing from the same draw list.
 struct Blit {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 #include "engine/backend/sdl_keys.h"
 #include "engine/core/application.h"
@@ -254,7 +255,10 @@ float SdlBackend::NextFrameSeconds() {
 void SdlBackend::Present(World& world) {
     Draw(world);
     SDL_RenderPresent(_renderer);
-    if (_presentedFrames++ == 0) {
+    ++_presentedFrames;
+    // The program's first picture, whichever window shows it.
+    static bool s_firstFrameLogged = false;
+    if (!std::exchange(s_firstFrameLogged, true)) {
         const auto ms =
             std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - s_processStart);
         Log::Info("sdl: first frame presented " + std::to_string(ms.count()) +
