@@ -46,7 +46,8 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view name) {
     if (!Content::IsSafeName(name)) {
-        Log::Error("audio: '" + std::string(name) + "' is not a sound name");
+        const std::string bad(name);
+        Log::Error("audio: '" + bad + "' is not a sound name");
         return nullptr;
     }
     const std::string path = (SoundFolder::path() / (std::string(name) + ".wav")).string();

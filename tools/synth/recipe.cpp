@@ -34,6 +34,14 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
+// Joins the parts of a message (string_view has no operator+).
+template <class... Parts>
+std::string Join(const Parts&... parts) {
+    std::string out;
+    (out.append(std::string_view(parts)), ...);
+    return out;
+}
+
 std::optional<double> ToNumber(std::string_view word) {
     if (!word.empty() && word[0] == '+') word.remove_prefix(1);
     double value = 0;
@@ -57,19 +65,19 @@ public:
     [[noreturn]] void Fail(const std::string& message) const { throw RecipeError(_line, message); }
 
     std::string_view Word(std::string_view what) {
-        if (AtEnd()) Fail("'" + std::string(keyword()) + "' needs " + std::string(what));
+        if (AtEnd()) Fail(Join("'", keyword(), "' needs ", what));
         return _words[_next++];
     }
     void Expect(std::string_view word) {
-        if (Word("'" + std::string(word) + "'") != word)
-            Fail("expected '" + std::string(word) + "' in '" + std::string(keyword()) + "'");
+        if (Word(Join("'", word, "'")) != word)
+            Fail(Join("expected '", word, "' in '", keyword(), "'"));
     }
     double Number(std::string_view what, double low, double high) {
         const std::string_view word = Word(what);
         const std::optional<double> value = ToNumber(word);
-        if (!value) Fail("'" + std::string(word) + "' is not a number");
+        if (!value) Fail(Join("'", word, "' is not a number"));
         if (*value < low || *value > high)
-            Fail(std::string(what) + " must be in " + Format(low) + ".." + Format(high));
+            Fail(Join(what, " must be in ", Format(low), "..", Format(high)));
         return *value;
     }
     // A number with an optional unit: seconds (the default) or beats at the recipe's tempo.
@@ -83,8 +91,7 @@ public:
             ++_next;
         }
         if (seconds > kMaxSeconds)
-            Fail(std::string(what) + " is longer than the longest sound (" + Format(kMaxSeconds) +
-                 " s)");
+            Fail(Join(what, " is longer than the longest sound (", Format(kMaxSeconds), " s)"));
         return seconds;
     }
     // A frequency in hertz or a note name.
@@ -92,13 +99,12 @@ public:
         const std::string_view word = Word("a frequency or a note");
         if (const std::optional<double> note = NoteFrequency(word)) return *note;
         const std::optional<double> hertz = ToNumber(word);
-        if (!hertz) Fail("'" + std::string(word) + "' is neither a note name nor a number");
+        if (!hertz) Fail(Join("'", word, "' is neither a note name nor a number"));
         if (*hertz < 20 || *hertz > 20000) Fail("frequency must be in 20..20000");
         return *hertz;
     }
     void Done() const {
-        if (!AtEnd())
-            Fail("unexpected '" + std::string(Peek()) + "' after '" + std::string(keyword()) + "'");
+        if (!AtEnd()) Fail(Join("unexpected '", Peek(), "' after '", keyword(), "'"));
     }
 
 private:
@@ -173,16 +179,16 @@ private:
         } else if (key == "seed") {
             _recipe.seed = static_cast<uint64_t>(s.Number("seed", 0, 1e15));
         } else if (IsLayerKeyword(key)) {
-            s.Fail("'" + std::string(key) + "' belongs in a layer: start one with 'layer NAME'");
+            s.Fail(Join("'", key, "' belongs in a layer: start one with 'layer NAME'"));
         } else {
-            s.Fail("unknown word '" + std::string(key) + "'");
+            s.Fail(Join("unknown word '", key, "'"));
         }
     }
 
     void BeginLayer(Statement& s) {
         const std::string name(s.Word("a name"));
         for (const Layer& other : _recipe.layers)
-            if (other.name == name) s.Fail("a second layer named '" + name + "'");
+            if (other.name == name) s.Fail(Join("a second layer named '", name, "'"));
         _recipe.layers.push_back({});
         _layer = &_recipe.layers.back();
         _layer->name = name;
@@ -234,9 +240,9 @@ private:
             ReadNotes(s);
         } else if (key == "volume" || key == "tempo" || key == "loop" || key == "length" ||
                    key == "seed") {
-            s.Fail("'" + std::string(key) + "' belongs before the first layer");
+            s.Fail(Join("'", key, "' belongs before the first layer"));
         } else {
-            s.Fail("unknown word '" + std::string(key) + "'");
+            s.Fail(Join("unknown word '", key, "'"));
         }
     }
 
@@ -254,7 +260,7 @@ private:
         if (name == "square") return Wave::Square;
         if (name == "saw") return Wave::Saw;
         if (name == "noise") return Wave::Noise;
-        s.Fail("unknown wave '" + std::string(name) + "' (sine, triangle, square, saw, noise)");
+        s.Fail(Join("unknown wave '", name, "' (sine, triangle, square, saw, noise)"));
     }
 
     static Filter ReadFilter(Statement& s) {
@@ -279,7 +285,7 @@ private:
             if (word.size() > 1 && word[0] == 'x' && s.AtEnd()) {
                 const std::optional<double> n = ToNumber(word.substr(1));
                 if (!n || *n < 1 || *n > 64 || *n != std::floor(*n))
-                    s.Fail("repeat '" + std::string(word) + "' must be x1..x64");
+                    s.Fail(Join("repeat '", word, "' must be x1..x64"));
                 repeats = static_cast<int>(*n);
                 break;
             }
@@ -299,10 +305,10 @@ private:
     Step ReadStep(Statement& s, std::string_view word) const {
         const size_t colon = word.find(':');
         if (colon == std::string_view::npos)
-            s.Fail("note '" + std::string(word) + "' needs a length in beats, e.g. C5:1");
+            s.Fail(Join("note '", word, "' needs a length in beats, e.g. C5:1"));
         const std::optional<double> beats = ToNumber(word.substr(colon + 1));
         if (!beats || *beats <= 0 || *beats > 64)
-            s.Fail("note '" + std::string(word) + "' needs a length of beats in (0, 64]");
+            s.Fail(Join("note '", word, "' needs a length of beats in (0, 64]"));
         Step step{{}, *beats * 60 / _recipe.tempo};
         std::string_view pitches = word.substr(0, colon);
         if (pitches == "r") return step;
@@ -310,7 +316,7 @@ private:
             const size_t plus = pitches.find('+');
             const std::string_view name = pitches.substr(0, plus);
             const std::optional<double> f = NoteFrequency(name);
-            if (!f) s.Fail("'" + std::string(name) + "' is not a note name (C4, F#5, Bb3, r)");
+            if (!f) s.Fail(Join("'", name, "' is not a note name (C4, F#5, Bb3, r)"));
             step.frequencies.push_back(*f);
             if (plus == std::string_view::npos) break;
             pitches = pitches.substr(plus + 1);
@@ -333,7 +339,8 @@ private:
     void Finish() {
         if (_recipe.layers.empty()) throw RecipeError(0, "the recipe has no layer");
         for (const Layer& l : _recipe.layers)
-            if (l.notes.empty()) throw RecipeError(l.line, "layer '" + l.name + "' plays nothing");
+            if (l.notes.empty())
+                throw RecipeError(l.line, Join("layer '", l.name, "' plays nothing"));
         if (_recipe.loop && _recipe.BodySeconds() <= 0)
             throw RecipeError(0, "a loop needs a length");
     }
@@ -359,7 +366,7 @@ double Recipe::BodySeconds() const {
 }
 
 RecipeError::RecipeError(int line, const std::string& message)
-    : std::runtime_error(line > 0 ? "line " + std::to_string(line) + ": " + message : message),
+    : std::runtime_error(line > 0 ? Join("line ", std::to_string(line), ": ", message) : message),
       _line(line),
       _message(message) {}
 
