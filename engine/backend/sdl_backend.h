@@ -16,6 +16,9 @@
 // touches; keys map to Key (Android's back button is Escape); closing the window quits
 // (PumpEvents answers false); focus changes reach World::NotifyFocus, minimising and restoring
 // World::NotifyPause(true / false).
+//
+// The program's first presented frame is logged with the milliseconds since the program started
+// ("sdl: first frame presented N ms after the program started"): the start-up time.
 
 #include <chrono>
 #include <memory>
