@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/audio/audio_system.h"
 #include "engine/backend/headless_backend.h"
 #include "engine/backend/screenshots.h"
 #include "engine/backend/sdl_backend.h"
@@ -92,6 +93,9 @@ int RunApp(const CommandLine& options, Backend& backend) {
     {
         World world;
         world.System<Preferences>();  // read now, so a damaged file is reported at start
+        // A window run plays sound (silently on the dummy driver without a sound card);
+        // headless runs only record what would have played.
+        if (!options.headless) world.System<AudioSystem>().OpenDevice();
         if (!StartInputScript(world, options) || !LoadStartScene(world, options)) {
             exitCode = 1;
         } else {
