@@ -60,6 +60,8 @@ public:
     [[nodiscard]] int line() const { return _line; }
     [[nodiscard]] std::string_view keyword() const { return _words[0]; }
     [[nodiscard]] bool AtEnd() const { return _next >= _words.size(); }
+    // A time in beats was read (at the tempo as it was then).
+    [[nodiscard]] bool readBeats() const { return _readBeats; }
     [[nodiscard]] std::string_view Peek() const { return AtEnd() ? "" : _words[_next]; }
 
     [[noreturn]] void Fail(const std::string& message) const { throw RecipeError(_line, message); }
@@ -87,6 +89,7 @@ public:
         if (unit == "beats" || unit == "beat") {
             ++_next;
             seconds *= 60 / _tempo;
+            _readBeats = true;
         } else if (unit == "s" || unit == "seconds") {
             ++_next;
         }
@@ -119,6 +122,7 @@ private:
     std::vector<std::string_view> _words;
     double _tempo;
     size_t _next = 1;
+    bool _readBeats = false;
 };
 
 // "FROM [-> TO over SECONDS]": a fixed value or a sweep.
@@ -160,6 +164,7 @@ public:
             else
                 TopStatement(s);
             s.Done();
+            _beatsRead = _beatsRead || s.readBeats();
         }
         Finish();
         return std::move(_recipe);
@@ -171,6 +176,8 @@ private:
         if (key == "volume") {
             _recipe.volume = s.Number("volume", 0, 1);
         } else if (key == "tempo") {
+            // Beats already turned into seconds would be at the wrong tempo.
+            if (_beatsRead) s.Fail("'tempo' must come before any time in beats");
             _recipe.tempo = s.Number("tempo", 20, 300);
         } else if (key == "loop") {
             _recipe.loop = true;
@@ -348,6 +355,7 @@ private:
     Recipe _recipe;
     Layer* _layer = nullptr;  // the last layer begun (set again after each push_back)
     double _cursor = 0;       // where the layer's next note starts
+    bool _beatsRead = false;
 };
 
 }  // namespace

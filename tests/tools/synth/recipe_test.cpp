@@ -173,6 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"wave sine\n", 1, "belongs in a layer"},
         ErrorCase{"layer a\n  tempo 90\n", 2, "belongs before the first layer"},
         ErrorCase{"layer a\n  wave sin\n", 2, "unknown wave 'sin'"},
+        ErrorCase{"length 8 beats\ntempo 90\n", 2, "'tempo' must come before any time in beats"},
         ErrorCase{"layer a\n  tone 440 1\nlayer a\n", 3, "a second layer named 'a'"},
         ErrorCase{"\n\nlayer quiet\n  wave sine\n", 3, "layer 'quiet' plays nothing"},
         ErrorCase{"layer a\n  envelope 0 0.1 0.5 0.1\n", 2, "attack must be in"},
