@@ -23,34 +23,39 @@ const std::string& FontFiles::Path(FontFace face, FontWeight weight) const {
     return heavy ? fallbackBold : fallbackRegular;
 }
 
-FontCache::FontCache(FontFiles files) : _files(std::move(files)) {
-    _initialised = TTF_Init() == 0;
-    if (!_initialised) Log::Error(std::string("SDL_ttf cannot start: ") + TTF_GetError());
+FontCache::Library::Library() : started(TTF_Init() == 0) {
+    if (!started) Log::Error(std::string("SDL_ttf cannot start: ") + TTF_GetError());
 }
 
-FontCache::~FontCache() {
-    for (auto& [key, font] : _fonts)
-        if (font) TTF_CloseFont(font);
-    if (_initialised) TTF_Quit();
+FontCache::Library::~Library() {
+    if (started) TTF_Quit();
 }
+
+void FontCache::FontCloser::operator()(TTF_Font* font) const {
+    TTF_CloseFont(font);
+}
+
+FontCache::FontCache(FontFiles files) : _files(std::move(files)) {}
 
 TTF_Font* FontCache::Get(FontFace face, FontWeight weight, int pixelSize, int outlinePixels) {
-    if (!_initialised) return nullptr;
+    if (!_library.started) return nullptr;
     const std::string& path = _files.Path(face, weight);
     if (_missing.contains(path)) return nullptr;
-    const auto key = std::make_tuple(path, std::max(pixelSize, 1), std::max(outlinePixels, 0));
-    if (auto found = _fonts.find(key); found != _fonts.end()) return found->second;
-
-    TTF_Font* font = TTF_OpenFont(path.c_str(), std::get<1>(key));
-    if (!font) {
-        Log::Error("font " + path + " cannot be opened (" + TTF_GetError() +
-                   "): text set in it is skipped");
-        _missing.insert(path);
-        return nullptr;
-    }
-    TTF_SetFontOutline(font, std::get<2>(key));
-    _fonts.emplace(key, font);
-    return font;
+    const int size = std::max(pixelSize, 1), outline = std::max(outlinePixels, 0);
+    return _fonts
+        .Get({path, size, outline},
+             [&] {
+                 std::unique_ptr<TTF_Font, FontCloser> font(TTF_OpenFont(path.c_str(), size));
+                 if (!font) {
+                     Log::Error("font " + path + " cannot be opened (" + TTF_GetError() +
+                                "): text set in it is skipped");
+                     _missing.insert(path);
+                 } else {
+                     TTF_SetFontOutline(font.get(), outline);
+                 }
+                 return font;
+             })
+        .get();
 }
 
 }  // namespace engine

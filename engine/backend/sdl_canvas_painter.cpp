@@ -71,6 +71,7 @@ void SdlCanvasPainter::Paint(SdlFrame& frame, World& world) {
     SDL_SetRenderDrawBlendMode(frame.renderer, callerBlend);
     _texts->EndFrame();
     _labels.EndFrame();
+    _fonts.EndFrame();
 }
 
 void SdlCanvasPainter::DrawGraphic(SdlFrame& frame, const Graphic& graphic) {

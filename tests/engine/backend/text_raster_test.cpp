@@ -161,6 +161,23 @@ TEST(FontCacheTest, AMissingFontIsLoggedOnceAndItsTextSkipped) {
     EXPECT_TRUE(raster.Rasterize("Hello", {.weight = FontWeight::Bold}));
 }
 
+TEST(FontCacheTest, EachSizeAndOutlineIsOneFontClosedWhenUnused) {
+    engine::FontCache fonts;
+    TTF_Font* small = fonts.Get(FontFace::Primary, FontWeight::Regular, 20);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(fonts.Get(FontFace::Primary, FontWeight::Regular, 20), small);
+    EXPECT_NE(fonts.Get(FontFace::Primary, FontWeight::Regular, 20, 2), small);
+    EXPECT_NE(fonts.Get(FontFace::Primary, FontWeight::Bold, 20), small);
+    EXPECT_NE(fonts.Get(FontFace::Primary, FontWeight::Regular, 21), small);
+    EXPECT_EQ(fonts.size(), 4u);
+    // A zoom passes through sizes; only the one still in use stays open.
+    for (int64_t frame = 0; frame <= engine::kCacheKeepFrames; ++frame) {
+        EXPECT_TRUE(fonts.Get(FontFace::Primary, FontWeight::Regular, 20));
+        fonts.EndFrame();
+    }
+    EXPECT_EQ(fonts.size(), 1u);
+}
+
 TEST(FontCacheTest, OnlyTheFallbackLeftStillDrawsEverything) {
     testing_support::LogCapture log;
     engine::FontFiles files = engine::FontFiles::Installed();
