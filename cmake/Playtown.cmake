@@ -4,6 +4,11 @@
 function(playtown_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wshadow
                                              -Wnon-virtual-dtor -Wno-missing-field-initializers)
+    # GCC 12 at -O3 reports overlaps and overflows inside libstdc++'s string concatenation that
+    # cannot happen (its bugs 105329 and 105651), so those two checks are off there.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(${target} PRIVATE -Wno-restrict -Wno-stringop-overflow)
+    endif()
     target_compile_definitions(${target} PRIVATE SDL_DISABLE_IMMINTRIN_H)
 endfunction()
 
