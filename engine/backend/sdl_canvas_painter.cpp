@@ -122,9 +122,8 @@ void SdlCanvasPainter::DrawImage(SdlFrame& frame, const Image& image, const Rect
     }
 
     // The sprite's aspect fitted inside the rect, or the whole rect.
-    const Rect area = sprite && image.preserveAspect() && image.type() != Image::Type::Sliced
-                          ? FitAspect(rect.size, sprite->size)
-                          : Rect{0, 0, rect.size.x, rect.size.y};
+    const Rect area = sprite && image.preserveAspect() ? FitAspect(rect.size, sprite->size)
+                                                       : Rect{0, 0, rect.size.x, rect.size.y};
     const RectFrame inArea{rect.toFrame * Affine2D{1, 0, 0, 1, area.x, area.y},
                            {area.width, area.height},
                            rect.unitScale};
