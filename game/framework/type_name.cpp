@@ -33,4 +33,21 @@ std::string DottedTypeName(std::string_view cppName) {
     return dotted;
 }
 
+std::string_view UnqualifiedTypeName(std::string_view cppName) {
+    size_t start = 0;
+    int depth = 0;  // inside template arguments, "::" qualifies an argument, not the type
+    for (size_t i = 0; i < cppName.size(); ++i) {
+        const char c = cppName[i];
+        if (c == '<') {
+            ++depth;
+        } else if (c == '>') {
+            --depth;
+        } else if (depth == 0 && cppName.compare(i, 2, "::") == 0) {
+            start = i + 2;
+            ++i;
+        }
+    }
+    return cppName.substr(start);
+}
+
 }  // namespace game

@@ -14,10 +14,20 @@ namespace game {
 // "Game.GameVariables".
 [[nodiscard]] std::string DottedTypeName(std::string_view cppName);
 
+// A C++ name without its namespaces and enclosing classes: "game::ui::RatePopup" -> "RatePopup";
+// template arguments stay as they are.
+[[nodiscard]] std::string_view UnqualifiedTypeName(std::string_view cppName);
+
 // The full type name of T (namespace and name), e.g. "Game.GameVariables".
 template <class T>
 [[nodiscard]] std::string FullTypeName() {
     return DottedTypeName(DemangledTypeName(typeid(T)));
+}
+
+// The short type name of T (its name alone), e.g. "GameVariables".
+template <class T>
+[[nodiscard]] std::string ShortTypeName() {
+    return std::string(UnqualifiedTypeName(DemangledTypeName(typeid(T))));
 }
 
 }  // namespace game

@@ -3,18 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
-#include <ostream>
-#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/world.h"
 #include "game/framework/game_events.h"
 #include "game/framework/static_bus.h"
+#include "tests/game/framework/bus_cases.h"
 #include "tests/game/framework/singleton_fixture.h"
-#include "tests/support/log_capture.h"
 
 namespace game::fixtures {
 namespace {
@@ -23,134 +20,16 @@ using testing::ElementsAre;
 
 // ---- Order and changes during a post ----------------------------------------------------------
 
-struct Tick {};
-
-// What a subscriber does the first time it is called.
-enum class Act { UnsubscribeSelf, Unsubscribe, Subscribe, SubscribeSelf, Throw, PostAgain };
-struct Reaction {
-    char who;
-    Act act;
-    char other = 0;
-};
-
-struct BusCase {
-    const char* name;
-    std::string subscribed;  // subscription order; a letter twice subscribes twice
-    std::vector<Reaction> reactions;
-    std::string firstPost;  // who was called, in order
-    std::string secondPost;
-};
-
-// An engine object, so that its handlers drop out of the bus when a case's subscribers go.
-class Subscriber : public engine::Object {
-public:
-    Subscriber(char name, std::string& calls) : _name(name), _calls(calls) {}
-    void OnTick(const Tick&) {
-        _calls += _name;
-        // One-shot: taken before it runs, so a nested post does not run it again.
-        std::vector<std::function<void()>> acts;
-        acts.swap(firstCall);
-        for (auto& act : acts)
-            act();
-    }
-    std::vector<std::function<void()>> firstCall;
-
-private:
-    char _name;
-    std::string& _calls;
-};
-
-void PrintTo(const BusCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class StaticBusOrderTest : public testing::TestWithParam<BusCase> {};
 
 TEST_P(StaticBusOrderTest, PostsFollowTheListAsItWasWhenTheyBegan) {
-    const BusCase& c = GetParam();
-    std::string calls;
-    std::map<char, std::unique_ptr<Subscriber>> subscribers;
-    for (char name : std::string("ABC"))
-        subscribers[name] = std::make_unique<Subscriber>(name, calls);
-    auto subscribe = [&](char name) {
-        StaticBus<Tick>::Subscribe<&Subscriber::OnTick>(*subscribers[name]);
-    };
-    auto unsubscribe = [&](char name) {
-        StaticBus<Tick>::Unsubscribe<&Subscriber::OnTick>(*subscribers[name]);
-    };
-    for (char name : c.subscribed)
-        subscribe(name);
-    for (const Reaction& r : c.reactions) {
-        std::function<void()> act;
-        switch (r.act) {
-            case Act::UnsubscribeSelf:
-                act = [&, r] { unsubscribe(r.who); };
-                break;
-            case Act::SubscribeSelf:
-                act = [&, r] { subscribe(r.who); };
-                break;
-            case Act::Unsubscribe:
-                act = [&, r] { unsubscribe(r.other); };
-                break;
-            case Act::Subscribe:
-                act = [&, r] { subscribe(r.other); };
-                break;
-            case Act::Throw:
-                act = [] { throw std::runtime_error("handler broke"); };
-                break;
-            case Act::PostAgain:
-                act = [] { StaticBus<Tick>::Post(); };
-                break;
-        }
-        subscribers[r.who]->firstCall.push_back(std::move(act));
-    }
-    testing_support::LogCapture captured;
-
-    StaticBus<Tick>::Post();
-    EXPECT_EQ(calls, c.firstPost);
-    calls.clear();
-    StaticBus<Tick>::Post();
-    EXPECT_EQ(calls, c.secondPost);
-
-    const bool throws = std::any_of(c.reactions.begin(), c.reactions.end(),
-                                    [](const Reaction& r) { return r.act == Act::Throw; });
-    EXPECT_EQ(captured.At(engine::LogLevel::Error).size(), throws ? 1u : 0u);
+    ExpectBusCase(GetParam(),
+                  {[](Subscriber& s) { StaticBus<Tick>::Subscribe<&Subscriber::OnTick>(s); },
+                   [](Subscriber& s) { StaticBus<Tick>::Unsubscribe<&Subscriber::OnTick>(s); },
+                   [] { StaticBus<Tick>::Post(); }});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StaticBusOrderTest,
-    testing::Values(
-        BusCase{"NobodySubscribed", "", {}, "", ""},
-        BusCase{"OlderSubscriberFirst", "AB", {}, "AB", "AB"},
-        BusCase{"SubscribedTwiceRunsTwice", "ABA", {}, "ABA", "ABA"},
-        BusCase{"UnsubscribesItself", "AB", {{'A', Act::UnsubscribeSelf}}, "AB", "B"},
-        BusCase{"UnsubscribesALaterOne", "AB", {{'A', Act::Unsubscribe, 'B'}}, "AB", "A"},
-        BusCase{"UnsubscribesAnEarlierOne", "AB", {{'B', Act::Unsubscribe, 'A'}}, "AB", "B"},
-        BusCase{"UnsubscribeTakesTheLastEqualEntry",
-                "ABA",
-                {{'B', Act::Unsubscribe, 'A'}},
-                "ABA",
-                "AB"},
-        BusCase{"UnsubscribingAStrangerChangesNothing",
-                "AB",
-                {{'A', Act::Unsubscribe, 'C'}},
-                "AB",
-                "AB"},
-        BusCase{"SubscribesAnother", "AB", {{'A', Act::Subscribe, 'C'}}, "AB", "ABC"},
-        BusCase{"MovesItselfToTheEnd",
-                "AB",
-                {{'A', Act::UnsubscribeSelf}, {'A', Act::SubscribeSelf}},
-                "AB",
-                "BA"},
-        BusCase{"AThrowingHandlerDoesNotStopTheOthers", "ABC", {{'B', Act::Throw}}, "ABC", "ABC"},
-        BusCase{
-            "ANestedPostRunsWholeInsideTheHandler", "AB", {{'A', Act::PostAgain}}, "AABB", "AB"},
-        BusCase{"ANestedPostSeesAChangeMadeBeforeIt",
-                "AB",
-                {{'A', Act::Subscribe, 'C'}, {'A', Act::PostAgain}},
-                "AABCB",
-                "ABC"}),
-    [](const testing::TestParamInfo<BusCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StaticBusOrderTest, testing::ValuesIn(BusCases()), BusCaseName);
 
 // ---- Handlers and records -------------------------------------------------------------------
 
