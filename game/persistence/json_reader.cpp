@@ -1,5 +1,6 @@
 #include "game/persistence/json_reader.h"
 
+#include <array>
 #include <charconv>
 #include <system_error>
 #include <utility>
@@ -12,6 +13,18 @@ namespace {
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
+
+// Integers of at most this many characters (a sign and six digits) are exact as floats.
+constexpr size_t kExactIntegerDigits = 7;
+
+// Bytes a string cannot take as they are: the quote and backslash end a run, control characters
+// are faults, and bytes from 0x80 start a multi-byte sequence to check.
+constexpr std::array<bool, 256> kStringStop = [] {
+    std::array<bool, 256> stop{};
+    for (int c = 0; c < 256; ++c)
+        stop[c] = c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
+    return stop;
+}();
 
 int HexValue(char c) {
     if (IsDigit(c)) return c - '0';
@@ -130,6 +143,15 @@ bool JsonReader::ReadFloat(float& out) {
     std::string_view token;
     bool integral = false;
     if (!ScanNumber(token, integral)) return false;
+    // Short whole numbers are exact as floats: the quicker integer path reads them (but -0, whose
+    // sign only the float path keeps).
+    int32_t whole = 0;
+    if (integral && token.size() <= kExactIntegerDigits &&
+        std::from_chars(token.data(), token.data() + token.size(), whole).ec == std::errc() &&
+        (whole != 0 || token[0] != '-')) {
+        out = static_cast<float>(whole);
+        return true;
+    }
     const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), out);
     if (error != std::errc() || end != token.data() + token.size())
         return Fail("number out of the float range");
@@ -205,7 +227,9 @@ bool JsonReader::ScanString(std::string* out) {
     size_t run = _pos;  // start of the bytes taken as they are
     while (_pos < _text.size()) {
         const auto c = static_cast<unsigned char>(_text[_pos]);
-        if (c == '"' || c == '\\') {
+        if (!kStringStop[c]) {
+            ++_pos;
+        } else if (c == '"' || c == '\\') {
             if (out) out->append(_text, run, _pos - run);
             ++_pos;
             if (c == '"') return true;
@@ -213,8 +237,6 @@ bool JsonReader::ScanString(std::string* out) {
             run = _pos;
         } else if (c < 0x20) {
             return Fail("control character in a string");
-        } else if (c < 0x80) {
-            ++_pos;
         } else {
             const size_t length = Utf8SequenceLength(_text.substr(_pos));
             if (length == 0) return Fail("a string that is not UTF-8");

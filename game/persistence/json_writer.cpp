@@ -1,11 +1,33 @@
 #include "game/persistence/json_writer.h"
 
+#include <algorithm>
+#include <array>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 
 #include "game/persistence/utf8.h"
 
 namespace game::internal {
+namespace {
+
+// Bytes that cannot be copied into a JSON string as they are: control characters, the quote,
+// the backslash, and every byte of a multi-byte sequence (checked as UTF-8).
+constexpr std::array<bool, 256> kNeedsCare = [] {
+    std::array<bool, 256> care{};
+    for (int c = 0; c < 256; ++c)
+        care[c] = c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
+    return care;
+}();
+
+bool NeedsCare(char c) {
+    return kNeedsCare[static_cast<unsigned char>(c)];
+}
+
+// Floats this close to zero or further from it than this are not all integers.
+constexpr float kExactIntegers = 16777216.0f;  // 2^24
+
+}  // namespace
 
 void JsonWriter::Separate() {
     if (_text.empty()) return;
@@ -29,6 +51,14 @@ void JsonWriter::Key(std::string_view key) {
     _text += ':';
 }
 
+void JsonWriter::Name(std::string_view name) {
+    assert(std::none_of(name.begin(), name.end(), NeedsCare) && "a field name needing escapes");
+    Separate();
+    _text += '"';
+    _text += name;
+    _text += "\":";
+}
+
 void JsonWriter::Null() {
     Separate();
     _text += "null";
@@ -48,6 +78,10 @@ void JsonWriter::Int(int64_t value) {
 
 void JsonWriter::Float(float value) {
     if (!std::isfinite(value)) return Null();
+    // Whole numbers (zeros, unit scales and colours) take the quicker integer path; either text
+    // reads back as the same float. -0 keeps its sign through the float path.
+    if (std::fabs(value) < kExactIntegers && value == std::trunc(value) && !std::signbit(value))
+        return Int(static_cast<int64_t>(value));
     Separate();
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
@@ -67,21 +101,25 @@ void JsonWriter::Raw(std::string_view json) {
 void JsonWriter::AppendEscaped(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     _text += '"';
-    size_t run = 0;  // start of the bytes copied as they are
     size_t i = 0;
     while (i < text.size()) {
+        size_t run = i;  // bytes copied as they are
+        while (run < text.size() && !NeedsCare(text[run]))
+            ++run;
+        _text.append(text, i, run - i);
+        if (run == text.size()) break;
+        i = run;
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
-            ++i;
+        if (c >= 0x80) {
+            const size_t length = Utf8SequenceLength(text.substr(i));
+            if (length) {
+                _text.append(text, i, length);
+            } else {
+                _text += kReplacementCharacter;
+            }
+            i += length ? length : 1;
             continue;
         }
-        if (c >= 0x80) {
-            if (const size_t length = Utf8SequenceLength(text.substr(i))) {
-                i += length;
-                continue;
-            }
-        }
-        _text.append(text, run, i - run);
         switch (c) {
             case '"':
                 _text += "\\\"";
@@ -99,17 +137,12 @@ void JsonWriter::AppendEscaped(std::string_view text) {
                 _text += "\\t";
                 break;
             default:
-                if (c < 0x20) {
-                    _text += "\\u00";
-                    _text += kHex[c >> 4];
-                    _text += kHex[c & 0xf];
-                } else {
-                    _text += kReplacementCharacter;
-                }
+                _text += "\\u00";
+                _text += kHex[c >> 4];
+                _text += kHex[c & 0xf];
         }
-        run = ++i;
+        ++i;
     }
-    _text.append(text, run, text.size() - run);
     _text += '"';
 }
 

@@ -138,10 +138,11 @@ void Write(JsonWriter& out, const T& value, EncodeContext& context);
 template <class T>
 bool Read(JsonReader& in, T& value, DecodeContext& context);
 
+// Field visitors take the field names as the literals they are, so no length is counted.
 struct SharedCounter {
     EncodeContext& context;
-    template <class T>
-    void operator()(std::string_view, const T& field) {
+    template <size_t N, class T>
+    void operator()(const char (&)[N], const T& field) {
         CountShared(field, context);
     }
 };
@@ -169,9 +170,9 @@ void CountShared(const T& value, EncodeContext& context) {
 struct FieldWriter {
     JsonWriter& out;
     EncodeContext& context;
-    template <class T>
-    void operator()(std::string_view name, const T& field) {
-        out.Key(name);
+    template <size_t N, class T>
+    void operator()(const char (&name)[N], const T& field) {
+        out.Name({name, N - 1});
         Write(out, field, context);
     }
 };
@@ -180,7 +181,7 @@ template <class T>
 void WriteRecord(JsonWriter& out, const T& record, EncodeContext& context, int64_t id = 0) {
     out.BeginObject();
     if (id) {
-        out.Key("$id");
+        out.Name("$id");
         out.Int(id);
     }
     FieldWriter writer{out, context};
@@ -250,7 +251,7 @@ void Write(JsonWriter& out, const T& value, EncodeContext& context) {
             out.Null();
         } else if (const int64_t id = context.IdOf(object)) {
             out.BeginObject();
-            out.Key("$ref");
+            out.Name("$ref");
             out.Int(id);
             out.EndObject();
         } else {
@@ -270,15 +271,23 @@ struct SharedMarks {
     int64_t ref = 0;
 };
 
+// Reads the member `key` into the field of that name. Files list the fields in their order, so
+// the field after the one read last is the one tried first (`expected`); a member out of order
+// is looked for by a second visit that tries every field (`expected` -1).
 struct FieldReader {
     JsonReader& in;
     DecodeContext& context;
     std::string_view key;
+    int expected = -1;
+    int index = 0;
     bool found = false;
-    template <class T>
-    void operator()(std::string_view name, T& field) {
-        if (found || name != key) return;
+    template <size_t N, class T>
+    void operator()(const char (&name)[N], T& field) {
+        const int at = index++;
+        if (found || (expected >= 0 && at != expected) || std::string_view(name, N - 1) != key)
+            return;
         found = true;
+        expected = at + 1;
         Read(in, field, context);
     }
 };
@@ -287,13 +296,20 @@ template <class T>
 bool ReadRecord(JsonReader& in, T& record, DecodeContext& context, SharedMarks* marks = nullptr) {
     if (!in.BeginObject()) return false;
     std::string key;
+    int expected = 0;
     while (in.NextMember(key)) {
-        if (marks && (key == "$id" || key == "$ref")) {
+        if (marks && !key.empty() && key[0] == '$' && (key == "$id" || key == "$ref")) {
             if (!in.ReadInt(key == "$id" ? marks->id : marks->ref)) return false;
             continue;
         }
-        FieldReader reader{in, context, key};
+        FieldReader reader{in, context, key, expected};
         FieldAccess::Fields(record, reader);
+        if (!reader.found) {
+            reader.expected = -1;
+            reader.index = 0;
+            FieldAccess::Fields(record, reader);
+        }
+        expected = reader.found ? reader.expected : expected;
         if (reader.found) continue;
         std::string_view json;
         if (!in.SkipValue(&json)) return false;
@@ -391,8 +407,12 @@ bool Read(JsonReader& in, T& value, DecodeContext& context) {
         if (!in.BeginObject()) return false;
         std::string text;
         typename T::key_type key{};
-        while (in.NextMember(text))
-            if (!ReadKey(in, text, key) || !Read(in, value[key], context)) return false;
+        while (in.NextMember(text)) {
+            if (!ReadKey(in, text, key)) return false;
+            // Files list a map in its order: each entry goes at the end, found at once.
+            auto entry = value.try_emplace(value.end(), std::move(key));
+            if (!Read(in, entry->second, context)) return false;
+        }
         return !in.failed();
     } else if constexpr (IsShared<T>::value) {
         using Record = typename T::element_type;
@@ -421,14 +441,21 @@ bool Read(JsonReader& in, T& value, DecodeContext& context) {
 
 }  // namespace internal
 
+// Writes the JSON text of a record into `text`, replacing what it held (its room is reused).
+template <class T>
+void EncodeRecord(const T& record, std::string& text) {
+    internal::EncodeContext context;
+    internal::CountShared(record, context);
+    internal::JsonWriter out(text);
+    internal::WriteRecord(out, record, context);
+}
+
 // The JSON text of a record.
 template <class T>
 [[nodiscard]] std::string EncodeRecord(const T& record) {
-    internal::EncodeContext context;
-    internal::CountShared(record, context);
-    internal::JsonWriter out;
-    internal::WriteRecord(out, record, context);
-    return out.Take();
+    std::string text;
+    EncodeRecord(record, text);
+    return text;
 }
 
 // Fills a freshly made record from JSON text; false with the reason in `error` when the text is

@@ -60,7 +60,10 @@ std::unique_ptr<T> VDataHelper::Load(std::string_view fileName) {
 
 template <class T>
 bool VDataHelper::Save(const T& data, std::string_view fileName) {
-    return WriteText(fileName, EncodeRecord(data));
+    // Kept from one save of the block to the next: a large block's text is not allocated anew.
+    static std::string text;
+    EncodeRecord(data, text);
+    return WriteText(fileName, text);
 }
 
 }  // namespace game
