@@ -269,9 +269,6 @@ void SdlBackend::Present(World& world) {
 
 void SdlBackend::Draw(World& world) {
     SDL_SetRenderTarget(_renderer, nullptr);
-    // The letterbox bars; the view itself is the world painter's.
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
     SdlFrame frame = Frame();
     _worldPainter->Paint(frame, world);
     for (const auto& painter : _painters)

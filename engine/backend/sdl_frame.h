@@ -2,8 +2,8 @@
 // What a painter drawing into the SDL backend's frame gets, and how it joins the frame.
 //
 // Each frame the SDL backend:
-//   1. clears the window to black (the letterbox bars) and the view to the main camera's
-//      background colour,
+//   1. clears the window: the view to the main camera's background colour, black bars (the
+//      letterbox) around it,
 //   2. draws the world's renderers (sprites, masks, lines) through the main camera,
 //   3. calls every FramePainter in ascending order (UI canvases paint here, over the world),
 //   4. presents.

@@ -73,11 +73,7 @@ void WorldPainter::ReleaseTargets() {
 
 void WorldPainter::Paint(SdlFrame& frame, World& world) {
     const Camera* camera = Camera::main();
-    const SDL_Color background =
-        camera ? ToSdl(camera->backgroundColor()) : SDL_Color{0, 0, 0, 255};
-    SDL_SetRenderDrawBlendMode(frame.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(frame.renderer, background.r, background.g, background.b, 255);
-    SDL_RenderFillRect(frame.renderer, nullptr);
+    Clear(frame, camera ? ToSdl(camera->backgroundColor()) : SDL_Color{0, 0, 0, 255});
     if (!camera) return;
 
     CollectMasks(world);
@@ -107,6 +103,23 @@ void WorldPainter::Paint(SdlFrame& frame, World& world) {
         DrawMaskedRun(frame, items, i, end, masks, screen);
         i = end;
     }
+}
+
+void WorldPainter::Clear(SdlFrame& frame, SDL_Color background) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(frame.renderer, &width, &height);
+    SDL_Renderer* r = frame.renderer;
+    // A window of the view's own shape is one clear; another has black bars around the view.
+    if (width * frame.height == height * frame.width) {
+        SDL_SetRenderDrawColor(r, background.r, background.g, background.b, 255);
+        SDL_RenderClear(r);
+        return;
+    }
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, background.r, background.g, background.b, 255);
+    SDL_RenderFillRect(r, nullptr);
 }
 
 void WorldPainter::CollectMasks(World& world) {

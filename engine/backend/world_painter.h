@@ -1,7 +1,8 @@
 #pragma once
-// Paints the world through the main camera: the view cleared to the camera's background colour,
-// then every renderer of the draw list (draw_list.h) in order: sprites from their textures
-// (rotation, flips, tint and alpha), lines as triangles, masked sprites through their masks.
+// Paints the world through the main camera: the window cleared (black bars around the view,
+// the view in the camera's background colour), then every renderer of the draw list (draw_list.h)
+// in order: sprites from their textures (rotation, flips, tint and alpha), lines as triangles,
+// masked sprites through their masks.
 //
 // Masks (SDL_Renderer has no stencil): a run of consecutive masked sprites with the same
 // interaction and the same masks is one pass. Its sprites are drawn into a transparent target
@@ -54,6 +55,8 @@ private:
     };
     using MaskSet = std::vector<int>;  // indices into _masks
 
+    // The window to black bars around the view, and the view to the background.
+    void Clear(SdlFrame& frame, SDL_Color background);
     void CollectMasks(World& world);
     [[nodiscard]] MaskSet MasksAffecting(int sortingOrder) const;
     void Draw(SdlFrame& frame, const engine::DrawItem& item, const PixelMap& map);
