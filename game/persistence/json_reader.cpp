@@ -267,7 +267,7 @@ bool JsonReader::BeginArray() {
 bool JsonReader::NextMember(std::string& key) {
     if (failed()) return false;
     const bool first = std::exchange(_first, false);
-    // A closing brace only where a member could start: after a comma a member must follow.
+    // The brace is looked for before the comma, so a comma is always followed by a member.
     if (Consume('}')) {
         --_depth;
         return false;

@@ -69,8 +69,10 @@ struct FieldAccess {
             return record.unknownFields;
         }
     }
+    // Only the declaration is looked at: any visitor type shows whether T lists fields.
+    struct AnyVisit {};
     template <class T>
-    static constexpr bool kIsRecord = requires(T& record, void (*visit)(const char*, int&)) {
+    static constexpr bool kIsRecord = requires(T& record, AnyVisit& visit) {
         T::Fields(record, visit);
     };
 };
@@ -95,12 +97,12 @@ struct IsVValue<VValue<T>> : std::true_type {};
 template <class T>
 inline constexpr bool kAlwaysFalse = false;
 
-// Which shared objects one encoding meets more than once, and the ids given to them.
+// Which shared objects one encoding meets more than once, and the ids given to them. An object
+// no one else holds (a use count of 1) cannot be met twice: it is never looked up.
 class EncodeContext {
 public:
     // Counts a reference; true the first time the object is met.
     bool Count(const void* object, long useCount) {
-        // An object no one else holds cannot be met twice.
         return useCount == 1 || ++_references[object] == 1;
     }
     [[nodiscard]] bool IsShared(const void* object, long useCount) const {
@@ -109,7 +111,8 @@ public:
         return it != _references.end() && it->second > 1;
     }
     // The id already given to the object, or 0.
-    [[nodiscard]] int64_t IdOf(const void* object) const {
+    [[nodiscard]] int64_t IdOf(const void* object, long useCount) const {
+        if (useCount == 1) return 0;
         auto it = _ids.find(object);
         return it == _ids.end() ? 0 : it->second;
     }
@@ -122,8 +125,7 @@ private:
 };
 
 // The shared objects read so far, by id.
-class DecodeContext {
-public:
+struct DecodeContext {
     struct Object {
         std::shared_ptr<void> object;
         std::type_index type;
@@ -249,7 +251,7 @@ void Write(JsonWriter& out, const T& value, EncodeContext& context) {
         const void* object = value.get();
         if (!object) {
             out.Null();
-        } else if (const int64_t id = context.IdOf(object)) {
+        } else if (const int64_t id = context.IdOf(object, value.use_count())) {
             out.BeginObject();
             out.Name("$ref");
             out.Int(id);

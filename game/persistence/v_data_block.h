@@ -9,8 +9,8 @@
 //
 // Every block overrides Init() and calls the base first: the base subscribes the block type to
 // the lifecycle hub (MonoCallback), once per hub, so each pause and quit writes every loaded
-// block, in the order the types first subscribed. Init() runs with the instance already set, so
-// it may read the block through its static accessors.
+// block, in the order the types first subscribed, once every component has heard of it. Init()
+// runs with the instance already set, so it may read the block through its static accessors.
 //
 // A forgotten block (Delete, VDataHelper::DeleteAll) stays alive until the app ends, unsaved:
 // screens may still hold its values and handlers. The next instance() is a new block.
@@ -30,6 +30,12 @@
 namespace game {
 
 namespace internal {
+
+// Runs `save` once the engine has told every component of the pause (or the quit) under way:
+// the world's own signal comes after them. What components store into the blocks as they hear
+// of it (a room saving its characters) is then in this very write. Without a world, at once.
+void AfterPauseIsTold(void (*save)());
+void AfterQuitIsTold(void (*save)());
 
 // The block types loaded since the app started, so that a reset can forget them all.
 class LoadedBlocks {
@@ -77,6 +83,8 @@ private:
 
     static void OnApplicationPause(bool pauseStatus);
     static void OnApplicationQuit();
+    // Only a loaded block is written: one forgotten by a reset stays forgotten.
+    static void SaveIfLoaded();
     static void Forget();
 
     static inline std::unique_ptr<T> s_instance;
@@ -127,14 +135,18 @@ void VDataBlock<T>::Init() {
     hub->eventApplicationQuit.Subscribe(Delegate<>::template Of<&VDataBlock::OnApplicationQuit>());
 }
 
-// Only a loaded block is written: one forgotten by a reset stays forgotten.
 template <class T>
 void VDataBlock<T>::OnApplicationPause(bool pauseStatus) {
-    if (pauseStatus && s_instance) Save();
+    if (pauseStatus) internal::AfterPauseIsTold(&SaveIfLoaded);
 }
 
 template <class T>
 void VDataBlock<T>::OnApplicationQuit() {
+    internal::AfterQuitIsTold(&SaveIfLoaded);
+}
+
+template <class T>
+void VDataBlock<T>::SaveIfLoaded() {
     if (s_instance) Save();
 }
 

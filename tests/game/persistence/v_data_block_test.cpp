@@ -13,6 +13,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "game/framework/mono_callback.h"
+#include "game/persistence/data_character_in_room.h"
 #include "game/persistence/data_room.h"
 #include "game/persistence/data_settings.h"
 #include "game/persistence/v_data_helper.h"
@@ -54,6 +55,7 @@ namespace {
 
 using engine::Files;
 using engine::LogLevel;
+using game::DataCharacterInRoom;
 using game::DataRoom;
 using game::DataSettings;
 using game::VDataHelper;
@@ -124,6 +126,29 @@ TEST_F(VDataBlockTest, QuittingWritesEveryLoadedBlockOnce) {
     world.NotifyQuit();
     EXPECT_EQ(ProbeBlock::s_saves, 1);
     EXPECT_EQ(BlockJson(ProbeBlock::fileName())["names"], json::parse(R"(["a"])"));
+}
+
+// A room stores its characters into their block as it hears of the pause or the quit, after the
+// hub (made first) has; the write of that same pause or quit still holds them.
+TEST_F(VDataBlockTest, WhatComponentsStoreAsTheyHearOfAPauseOrQuitIsWrittenThen) {
+    struct Room : engine::Component {
+        void Store(int id) {
+            DataCharacterInRoom::instance().dataCharHouses().push_back({.id = id});
+        }
+        void OnApplicationPause(bool paused) override {
+            if (paused) Store(1);
+        }
+        void OnApplicationQuit() override { Store(2); }
+    };
+    (void)DataCharacterInRoom::instance();
+    Frames();
+    world.CreateNode("Room").AddComponent<Room>();
+    Frames();
+
+    world.NotifyPause(true);
+    EXPECT_EQ(BlockJson("Game.DataCharacterInRoom")["_dataCharHouses"].size(), 1u);
+    world.NotifyQuit();
+    EXPECT_EQ(BlockJson("Game.DataCharacterInRoom")["_dataCharHouses"].size(), 2u);
 }
 
 TEST_F(VDataBlockTest, APauseWritesTheBlocksInTheOrderTheyWereFirstLoaded) {
