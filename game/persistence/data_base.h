@@ -14,6 +14,7 @@
 //   Tutorial::INSTANCE->done = true;
 //   Tutorial::Save();
 
+#include <cassert>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,7 +66,9 @@ private:
     friend struct internal::FieldAccess;
 
     [[nodiscard]] static engine::ObscuredStrings Store() {
-        return engine::ObscuredStrings(engine::World::Current()->System<engine::Preferences>());
+        engine::World* world = engine::World::Current();
+        assert(world && "DataBase records live in the preferences of a running world");
+        return engine::ObscuredStrings(world->System<engine::Preferences>());
     }
 };
 

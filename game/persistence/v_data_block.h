@@ -4,13 +4,15 @@
 // paused or quits and whenever its owner calls Save().
 //
 //   class DataSettings : public VDataBlock<DataSettings> { ... };
-//   DataSettings::instance()._soundVolume ...;   // loads Vantle.Framework/Game.DataSettings
+//   DataSettings::soundVolume().SetValue(0.5f);  // loads Vantle.Framework/Game.DataSettings
 //   DataSettings::Save();
 //
-// Every block overrides Init() and calls the base first: the base subscribes the block type to
-// the lifecycle hub (MonoCallback), once per hub, so each pause and quit writes every loaded
-// block, in the order the types first subscribed, once every component has heard of it. Init()
-// runs with the instance already set, so it may read the block through its static accessors.
+// A block's fields start with their defaults (a file from an older build without some field
+// leaves it so). A block with rules beyond that overrides Init() and calls the base first: the
+// base subscribes the block type to the lifecycle hub (MonoCallback), once per hub, so each pause
+// and quit writes every loaded block, in the order the types first subscribed, once every
+// component has heard of it. Init() runs with the instance already set, so it may read the block
+// through its static accessors.
 //
 // A forgotten block (Delete, VDataHelper::DeleteAll) stays alive until the app ends, unsaved:
 // screens may still hold its values and handlers. The next instance() is a new block.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,11 +27,6 @@
 #include "game/persistence/data_settings.h"
 #include "game/persistence/unlock_blocks.h"
 #include "tests/game/persistence/persistence_fixture.h"
-
-namespace game {
-// The room item lives above this layer; a bare component stands in for it here.
-class Item final : public MonoCached {};
-}  // namespace game
 
 namespace {
 
@@ -457,13 +453,19 @@ TEST_F(RecordsTest, AskingAboutAPrizeRecordsItAsNotBought) {
     EXPECT_EQ(Saved<DataPlayRoom>()["_itemPriceTicket"], json::parse(R"({"5": false, "8": true})"));
 }
 
+// The room item is defined above this layer. A handle is only an object's id, so a handle to a
+// live component of this layer's own, made bit for bit, stands in for a handle to a live item.
+engine::Ref<Item> LiveItem(engine::Component& component) {
+    return std::bit_cast<engine::Ref<Item>>(engine::Ref<engine::Component>(&component));
+}
+
 TEST_F(RecordsTest, LiveItemsAreNeverSavedAndOnlyPositionsComeBack) {
-    auto& coin = world.CreateNode("Coin").AddComponent<Item>();
-    auto& key = world.CreateNode("PianoKey").AddComponent<Item>();
-    const int id = DataPlayRoom::AddCoinItem(&coin, {3, 4, 0});
+    auto& coin = world.CreateNode("Coin").AddComponent<MonoCached>();
+    auto& key = world.CreateNode("PianoKey").AddComponent<MonoCached>();
+    const int id = DataPlayRoom::AddCoinItem(LiveItem(coin), {3, 4, 0});
     DataPlayRoom::CoinItems().at(id).SetDataPos({5, 6, 0});
-    DataPlayRoom::PianoMachineItems().push_back(&key);
-    EXPECT_EQ(DataPlayRoom::CoinItems().at(id).item.get(), &coin);
+    DataPlayRoom::PianoMachineItems().push_back(LiveItem(key));
+    EXPECT_EQ(DataPlayRoom::CoinItems().at(id).item.id(), coin.id());
     ASSERT_TRUE(DataPlayRoom::Save());
 
     EXPECT_EQ(
@@ -472,7 +474,7 @@ TEST_F(RecordsTest, LiveItemsAreNeverSavedAndOnlyPositionsComeBack) {
                     R"(": {"pos": [5, 6, 0]}}, "_ticketItems": {}, "_itemPriceTicket": {}})"));
     Restart();
     const ItemDataPos& back = DataPlayRoom::CoinItems().at(id);
-    EXPECT_FALSE(back.item);
+    EXPECT_EQ(back.item.id(), engine::ObjectId{});
     EXPECT_EQ(back.pos, (Vec3{5, 6, 0}));
     EXPECT_THAT(DataPlayRoom::PianoMachineItems(), IsEmpty());
 }
