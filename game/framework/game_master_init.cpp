@@ -5,26 +5,58 @@
 #include "engine/core/application.h"
 #include "engine/core/haptics.h"
 #include "engine/scene/startup_hooks.h"
+#include "game/audio/audio_manager.h"
+#include "game/framework/delegate.h"
+#include "game/persistence/data_settings.h"
+#include "game/persistence/v_value.h"
 
 namespace game {
 
 namespace {
 
-// Copies the stored music and sound volumes (DataSettings.musicVolume, soundVolume) into the
-// audio manager (AudioManager.volumeMusic, volumeSound), now and on every change. The settings
-// save record and the audio manager come with later work; until then there is nothing to copy.
-void FollowStoredVolumes() {}
-
-// The stored vibration flag (DataSettings.vibration). Until the settings save record exists,
-// its default: on.
-bool StoredVibration() {
-    return true;
+// Copies one stored volume into the audio manager's.
+void FollowMusicVolume(const float& volume) {
+    AudioManager::volumeMusic().SetValue(volume);
+}
+void FollowSoundVolume(const float& volume) {
+    AudioManager::volumeSound().SetValue(volume);
 }
 
-// Calls onChanged with each new value of the stored vibration flag. Until the settings save
-// record exists, the flag never changes.
+// Subscribes handler to the value's changes once: a later world's boot in the same process
+// (tests) does not add it again.
+template <class T>
+void SubscribeOnce(VValue<T>& value, const Delegate<const T&>& handler) {
+    value.eventValueChanged.Unsubscribe(handler);
+    value.eventValueChanged.Subscribe(handler);
+}
+
+// Copies the stored music and sound volumes (DataSettings.musicVolume, soundVolume) into the
+// audio manager (AudioManager.volumeMusic, volumeSound), now and on every change.
+void FollowStoredVolumes() {
+    AudioManager::volumeMusic().SetValue(DataSettings::musicVolume().value());
+    AudioManager::volumeSound().SetValue(DataSettings::soundVolume().value());
+    SubscribeOnce(DataSettings::musicVolume(), Delegate<const float&>::Of<&FollowMusicVolume>());
+    SubscribeOnce(DataSettings::soundVolume(), Delegate<const float&>::Of<&FollowSoundVolume>());
+}
+
+// The stored vibration flag (DataSettings.vibration).
+bool StoredVibration() {
+    return DataSettings::vibration().value();
+}
+
+// Hands each new stored vibration flag to the handler boot follows it with.
+struct VibrationFollower {
+    void (*onChanged)(bool) = nullptr;
+    void OnValueChanged(const bool& isOn) const { onChanged(isOn); }
+};
+VibrationFollower s_vibrationFollower;
+
+// Calls onChanged with each new value of the stored vibration flag.
 void FollowStoredVibration(void (*onChanged)(bool)) {
-    (void)onChanged;
+    s_vibrationFollower.onChanged = onChanged;
+    SubscribeOnce(
+        DataSettings::vibration(),
+        Delegate<const bool&>::Of<&VibrationFollower::OnValueChanged>(s_vibrationFollower));
 }
 
 // Prepares the scene loader (its persistent transition object). The fading scene loader comes
