@@ -3,12 +3,9 @@
 #include <string>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/scene/enum_names.h"
 #include "engine/scene/field_reader.h"
 
 namespace game {
-
-REGISTER_ENUM(AudioType, {"Sound", AudioType::Sound}, {"Music", AudioType::Music});
 
 AudioConfig::AudioConfig(std::shared_ptr<const engine::AudioClip> clip, AudioType type,
                          float volumeScale, bool is3D, engine::Vec2 distance)

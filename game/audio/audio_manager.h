@@ -8,7 +8,9 @@
 //   AudioManager::volumeMusic().SetValue(0);                   // every music player goes quiet
 //
 // Each player is a node named "Vantle.Framework.AudioScript" with an AudioSource, built in code
-// by the pool when it has no idle one (none are made in advance). Main thread only.
+// by the pool when it has no idle one (none are made in advance). The players put the global
+// volumes into their sources' own volumes, so the engine's music and sound volumes (AudioSystem)
+// stay at 1. Main thread only.
 
 #include <memory>
 

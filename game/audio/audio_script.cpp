@@ -13,6 +13,10 @@
 namespace game {
 
 void AudioScript::Play(const AudioConfig& config, bool loop) {
+    if (!config.clip()) {
+        Stop();
+        return;
+    }
     _tween.Kill();
     _fadeShare = 1;
     Construct(config, loop);
@@ -20,6 +24,10 @@ void AudioScript::Play(const AudioConfig& config, bool loop) {
 }
 
 void AudioScript::PlayFadeIn(const AudioConfig& config, float fadeDuration, bool loop) {
+    if (!config.clip()) {
+        Stop();
+        return;
+    }
     _tween.Kill();
     _fadeShare = 0;
     Construct(config, loop);

@@ -26,7 +26,7 @@ namespace game {
 class AudioScript final : public MonoCached {
 public:
     // Plays config from its start; a one-shot (not loop) goes back to the pool after the clip's
-    // length.
+    // length. A config without a clip stops the player instead (as PlayFadeIn does).
     void Play(const AudioConfig& config, bool loop);
     // Plays config rising from silence over fadeDuration (at most the clip's length); a one-shot
     // goes back to the pool when its clip has played out.

@@ -36,7 +36,6 @@ public:
         assert(player && "the sound of this AudioScriptRef is over: check it first");
         return player;
     }
-    void Reset() { _player.Reset(); }
 
 private:
     engine::Ref<AudioScript> _player;

@@ -2,16 +2,12 @@
 
 #include "engine/core/node.h"
 #include "engine/scene/component_registry.h"
-#include "engine/scene/enum_names.h"
 #include "engine/scene/field_reader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
 #include "game/persistence/data_settings.h"
 
 namespace game {
-
-REGISTER_ENUM(SettingsToggleType, {"Sound", SettingsToggleType::Sound},
-              {"Music", SettingsToggleType::Music}, {"Vibration", SettingsToggleType::Vibration});
 
 bool SettingsToggle::isOn() const {
     switch (_type) {

@@ -53,6 +53,19 @@ TEST_F(AudioManagerTest, AConfigWithoutAClipPlaysNothingAndAnswersNone) {
     EXPECT_TRUE(audio().record().empty());
 }
 
+TEST_F(AudioManagerTest, APlayerAskedToPlayAConfigWithoutAClipStopsInstead) {
+    for (const bool fadeIn : {false, true}) {
+        const AudioScriptRef music = AudioManager::Play(Config("theme", 4, AudioType::Music), true);
+        AudioScript* player = music.get();
+        if (fadeIn)
+            player->PlayFadeIn(AudioConfig{}, 1, true);
+        else
+            player->Play(AudioConfig{}, true);
+        EXPECT_TRUE(player->isInPool()) << fadeIn;
+        EXPECT_FALSE(player->audioSource().isPlaying()) << fadeIn;
+    }
+}
+
 TEST_F(AudioManagerTest, AOneShotGoesBackToThePoolWhenItsClipEndsAndIsUsedAgain) {
     const AudioScriptRef first = AudioManager::Play(Config("pop", 0.5f), false);
     AudioScript* player = first.get();
