@@ -41,21 +41,6 @@ bool JsonReader::Fail(std::string_view why) {
     return false;
 }
 
-void JsonReader::SkipWhiteSpace() {
-    while (_pos < _text.size()) {
-        const char c = _text[_pos];
-        if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
-        ++_pos;
-    }
-}
-
-bool JsonReader::Consume(char c) {
-    SkipWhiteSpace();
-    if (_pos >= _text.size() || _text[_pos] != c) return false;
-    ++_pos;
-    return true;
-}
-
 bool JsonReader::Expect(char c, std::string_view what) {
     return !failed() && (Consume(c) || Fail(std::string("expected ") + std::string(what)));
 }
@@ -84,10 +69,6 @@ bool JsonReader::ReadLiteral(std::string_view literal) {
     if (_text.substr(_pos, literal.size()) != literal) return Fail("expected a value");
     _pos += literal.size();
     return true;
-}
-
-bool JsonReader::SkipNull() {
-    return Peek() == Kind::Null && ReadLiteral("null");
 }
 
 bool JsonReader::ReadBool(bool& out) {
@@ -275,16 +256,6 @@ bool JsonReader::NextMember(std::string& key) {
     if (!first && !Expect(',', "a comma or the end of the object")) return false;
     SkipWhiteSpace();
     return ScanString(&key) && Expect(':', "a colon after the member name");
-}
-
-bool JsonReader::NextElement() {
-    if (failed()) return false;
-    const bool first = std::exchange(_first, false);
-    if (Consume(']')) {
-        --_depth;
-        return false;
-    }
-    return first || Expect(',', "a comma or the end of the array");
 }
 
 bool JsonReader::SkipValue(std::string_view* raw) {

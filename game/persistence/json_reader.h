@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace game::internal {
 
@@ -77,5 +78,35 @@ private:
     bool _first = false;
     std::string _error;
 };
+
+// The calls made for every token are inline, so the decoder's loops need no call for them.
+
+inline void JsonReader::SkipWhiteSpace() {
+    while (_pos < _text.size() && (_text[_pos] == ' ' || _text[_pos] == '\n' ||
+                                   _text[_pos] == '\r' || _text[_pos] == '\t'))
+        ++_pos;
+}
+
+inline bool JsonReader::Consume(char c) {
+    SkipWhiteSpace();
+    if (_pos >= _text.size() || _text[_pos] != c) return false;
+    ++_pos;
+    return true;
+}
+
+inline bool JsonReader::SkipNull() {
+    SkipWhiteSpace();
+    return !failed() && _pos < _text.size() && _text[_pos] == 'n' && ReadLiteral("null");
+}
+
+inline bool JsonReader::NextElement() {
+    if (failed()) return false;
+    const bool first = std::exchange(_first, false);
+    if (Consume(']')) {
+        --_depth;
+        return false;
+    }
+    return first || Expect(',', "a comma or the end of the array");
+}
 
 }  // namespace game::internal
