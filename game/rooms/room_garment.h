@@ -14,7 +14,7 @@ public:
     // Shows the folded view (true) or the open one.
     virtual void Fold(bool isFold) = 0;
     // Hangs on the hanger item, which takes it; a garment hanging there before falls off.
-    virtual void Hanger(Item& hanger) = 0;
+    virtual void Hanger(Item& rail) = 0;
     // Becomes this costume, keeping the colour it was worn in.
     virtual void ChangeCostume(const engine::Ref<Costume>& costume, engine::Color color) = 0;
 

@@ -24,7 +24,7 @@ AudioScriptRef RoomSounds::PlayLoop(Slot slot) {
 
 void RoomSounds::Stop(AudioScriptRef& loop) {
     if (loop) loop->Stop();
-    loop.Reset();
+    loop = {};
 }
 
 }  // namespace game

@@ -1,0 +1,82 @@
+#include "tests/game/rooms/fixture_items.h"
+
+#include "engine/core/world.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/field_reader.h"
+#include "game/framework/static_bus.h"
+#include "game/rooms/room_draw_order.h"
+
+namespace game::fixtures {
+
+void FixtureRoom::Awake() {
+    RegisterRoom(*this);
+    StaticBus<EventSortItem>::Subscribe<&FixtureRoom::OnSortItem>(*this);
+}
+
+void FixtureRoom::Start() {
+    for (Item* item : world().FindComponents<Item>())
+        if (item->floor) _floors.push_back(item);
+    for (Item* item : world().FindComponents<Item>())
+        if (item->onOff) item->CheckOnOff(true);
+    SortRoom();
+}
+
+void FixtureRoom::OnDestroy() {
+    StaticBus<EventSortItem>::Unsubscribe<&FixtureRoom::OnSortItem>(*this);
+    UnregisterRoom(*this);
+}
+
+void FixtureRoom::SortRoom() {
+    ++sorts;
+    RoomDrawOrder::Sort(_floors);
+}
+
+void FixtureCharacter::Hold(Item& item, bool left) {
+    calls.push_back("Hold " + item.node().name() + (left ? " left" : " right"));
+    item.node().SetParent((left ? handLeft : handRight).get(), true);
+    item.SetItemContain(this);
+    _held[left ? 0 : 1] = &item;
+}
+
+void FixtureCharacter::Eat(Item& item) {
+    calls.push_back("Eat " + item.node().name());
+    item.node().Destroy();
+}
+
+GarmentChange FixtureCharacter::Dress(Item& garment) {
+    calls.push_back("Dress " + garment.node().name());
+    return nextDress;
+}
+
+void FixtureCharacter::ReturnToSelectionBar() {
+    calls.emplace_back("ReturnToSelectionBar");
+    isInRoom = false;
+}
+
+void FixtureGarment::Fold(bool isFold) {
+    ++folds;
+    folded = isFold;
+}
+
+void FixtureGarment::Hanger(Item& rail) {
+    hungOn = &rail;
+    node().SetParent(&rail.node(), true);
+}
+
+REGISTER_COMPONENT(FixtureRoom, [](FixtureRoom& self, const engine::FieldReader& in) {
+    in("floor", self.floorItem);
+    in("minYItem", self.lowest);
+    in("selectTabChar", self.tabOpen);
+});
+
+REGISTER_COMPONENT(FixtureCharacter, [](FixtureCharacter& self, const engine::FieldReader& in) {
+    ReadItemFields(self, in);
+    in("inRoom", self.isInRoom);
+    in("handLeft", self.handLeft);
+    in("handRight", self.handRight);
+});
+
+REGISTER_COMPONENT(FixtureGarment, &ReadItemFields);
+REGISTER_COMPONENT(FixtureMachine, &ReadItemFields);
+
+}  // namespace game::fixtures

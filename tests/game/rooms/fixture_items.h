@@ -1,0 +1,134 @@
+#pragma once
+// Stand-ins for the parts of a room that later work supplies, for the room tests and the
+// fixture room (tests/game/rooms/data/scenes/FixtureRoom.json):
+//   - FixtureRoom: the room controller's side (ItemRoom): the floor, the lowest landing height,
+//     the selection bar flag; it lays out the room's depth on EventSortItem and records the
+//     controller hand-offs;
+//   - FixtureCharacter: a character or pet (RoomCharacter) that records what the drop asks of
+//     it and holds, eats and dresses as asked;
+//   - FixtureGarment: a garment (RoomGarment) that records folds, hangers and costumes;
+//   - FixtureMachine: a machine or toy (ItemMachine) that records the hooks a drop calls on it
+//     and answers each machine step as told.
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "game/framework/game_events.h"
+#include "game/framework/mono_cached.h"
+#include "game/rooms/item.h"
+#include "game/rooms/item_machine.h"
+#include "game/rooms/item_room.h"
+#include "game/rooms/room_character.h"
+#include "game/rooms/room_garment.h"
+
+namespace game::fixtures {
+
+class FixtureRoom final : public MonoCached, public ItemRoom {
+public:
+    engine::Ref<Item> floorItem;
+    float lowest = 0;
+    bool tabOpen = false;
+
+    // What the drops handed to the controller.
+    bool selectItem = true;
+    std::vector<engine::Ref<Item>> doorCharacters;
+    int racingReleases = 0;
+    int sorts = 0;
+
+    [[nodiscard]] Item* floor() const override { return floorItem.get(); }
+    [[nodiscard]] float minYItem() const override { return lowest; }
+    [[nodiscard]] bool selectTabChar() const override { return tabOpen; }
+    void SetSelectItem(bool select) override { selectItem = select; }
+    void CharacterThroughDoor(Item& character) override { doorCharacters.emplace_back(&character); }
+    void ReleaseRacingPlayer() override { ++racingReleases; }
+
+    // Lays out every floor of the room, as the controller does after each drop.
+    void SortRoom();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnSortItem(const EventSortItem&) { SortRoom(); }
+
+    std::vector<Item*> _floors;
+};
+
+class FixtureCharacter final : public Item, public RoomCharacter {
+public:
+    bool isInRoom = true;
+    engine::Ref<engine::Node> handLeft;
+    engine::Ref<engine::Node> handRight;
+    // What Dress answers next.
+    GarmentChange nextDress;
+    // Every call the drop made, in order ("PlayDropSit", "Sit", "Hold Cup left", ...).
+    std::vector<std::string> calls;
+
+    [[nodiscard]] bool inRoom() const override { return isInRoom; }
+    void PlayDropSit() override { calls.emplace_back("PlayDropSit"); }
+    void PlayDropLay() override { calls.emplace_back("PlayDropLay"); }
+    void PlayDropStand() override { calls.emplace_back("PlayDropStand"); }
+    void Idle() override { calls.emplace_back("Idle"); }
+    void Sit() override { calls.emplace_back("Sit"); }
+    void Lay() override { calls.emplace_back("Lay"); }
+    void SetMask(engine::SpriteMaskInteraction) override { calls.emplace_back("SetMask"); }
+    [[nodiscard]] std::array<Item*, 2> heldItems() const override {
+        return {_held[0].get(), _held[1].get()};
+    }
+    [[nodiscard]] bool IsLeftHand(const engine::Node& hand) const override {
+        return handLeft.get() == &hand;
+    }
+    [[nodiscard]] bool IsHandEmpty(bool left) const override { return !_held[left ? 0 : 1]; }
+    void Hold(Item& item, bool left) override;
+    void Eat(Item& item) override;
+    GarmentChange Dress(Item& garment) override;
+    void ReturnToSelectionBar() override;
+
+private:
+    std::array<engine::Ref<Item>, 2> _held;
+};
+
+class FixtureGarment final : public Item, public RoomGarment {
+public:
+    int folds = 0;
+    bool folded = false;
+    engine::Ref<Item> hungOn;
+    int costumeChanges = 0;
+
+    void Fold(bool isFold) override;
+    void Hanger(Item& rail) override;
+    void ChangeCostume(const engine::Ref<Costume>&, engine::Color) override { ++costumeChanges; }
+};
+
+class FixtureMachine final : public Item, public ItemMachine {
+public:
+    // As the item let go.
+    bool fallsOnItsOwn = false;
+    int beforeDrops = 0;
+    int endEffects = 0;
+    int afterChoices = 0;
+    int landings = 0;
+    // As the item under it: the steps asked, and the answers given (Continue unless set).
+    std::vector<DropStep> steps;
+    std::map<DropStep, DropVerdict> answers;
+
+    bool BeforeDrop() override {
+        ++beforeDrops;
+        return fallsOnItsOwn;
+    }
+    void EndEffect() override { ++endEffects; }
+    void AfterChoice() override { ++afterChoices; }
+    void OnLanded() override { ++landings; }
+    DropVerdict OnItemOver(DropStep step, Item&, bool) override {
+        steps.push_back(step);
+        auto answer = answers.find(step);
+        return answer == answers.end() ? DropVerdict::Continue : answer->second;
+    }
+};
+
+}  // namespace game::fixtures
