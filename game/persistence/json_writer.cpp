@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <charconv>
 #include <cmath>
 
@@ -24,56 +23,34 @@ bool NeedsCare(char c) {
     return kNeedsCare[static_cast<unsigned char>(c)];
 }
 
+// Room enough for any int64_t or float as text.
+constexpr size_t kMaxNumberText = 32;
+
 // Floats this close to zero or further from it than this are not all integers.
 constexpr float kExactIntegers = 16777216.0f;  // 2^24
 
 }  // namespace
 
-void JsonWriter::Separate() {
-    if (_text.empty()) return;
-    const char last = _text.back();
-    if (last != '[' && last != '{' && last != ':') _text += ',';
-}
-
-void JsonWriter::BeginObject() {
-    Separate();
-    _text += '{';
-}
-
-void JsonWriter::BeginArray() {
-    Separate();
-    _text += '[';
+void JsonWriter::Grow(size_t bytes) {
+    // Doubling, so a text written from nothing is copied only a few times.
+    _text.resize(std::max(_text.size() * 2, _size + bytes + 4096));
 }
 
 void JsonWriter::Key(std::string_view key) {
     Separate();
     AppendEscaped(key);
-    _text += ':';
-}
-
-void JsonWriter::Name(std::string_view name) {
-    assert(std::none_of(name.begin(), name.end(), NeedsCare) && "a field name needing escapes");
-    Separate();
-    _text += '"';
-    _text += name;
-    _text += "\":";
+    Put(':');
 }
 
 void JsonWriter::Null() {
     Separate();
-    _text += "null";
-}
-
-void JsonWriter::Bool(bool value) {
-    Separate();
-    _text += value ? "true" : "false";
+    Put("null");
 }
 
 void JsonWriter::Int(int64_t value) {
     Separate();
-    char buffer[24];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    _text.append(buffer, end);
+    char* room = Room(kMaxNumberText);
+    _size += static_cast<size_t>(std::to_chars(room, room + kMaxNumberText, value).ptr - room);
 }
 
 void JsonWriter::Float(float value) {
@@ -83,9 +60,8 @@ void JsonWriter::Float(float value) {
     if (std::fabs(value) < kExactIntegers && value == std::trunc(value) && !std::signbit(value))
         return Int(static_cast<int64_t>(value));
     Separate();
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    _text.append(buffer, end);
+    char* room = Room(kMaxNumberText);
+    _size += static_cast<size_t>(std::to_chars(room, room + kMaxNumberText, value).ptr - room);
 }
 
 void JsonWriter::String(std::string_view text) {
@@ -95,55 +71,51 @@ void JsonWriter::String(std::string_view text) {
 
 void JsonWriter::Raw(std::string_view json) {
     Separate();
-    _text += json;
+    Put(json);
 }
 
 void JsonWriter::AppendEscaped(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
-    _text += '"';
+    Put('"');
     size_t i = 0;
     while (i < text.size()) {
         size_t run = i;  // bytes copied as they are
         while (run < text.size() && !NeedsCare(text[run]))
             ++run;
-        _text.append(text, i, run - i);
+        Put(text.substr(i, run - i));
         if (run == text.size()) break;
         i = run;
         const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
             const size_t length = Utf8SequenceLength(text.substr(i));
-            if (length) {
-                _text.append(text, i, length);
-            } else {
-                _text += kReplacementCharacter;
-            }
+            Put(length ? text.substr(i, length) : kReplacementCharacter);
             i += length ? length : 1;
             continue;
         }
         switch (c) {
             case '"':
-                _text += "\\\"";
+                Put("\\\"");
                 break;
             case '\\':
-                _text += "\\\\";
+                Put("\\\\");
                 break;
             case '\n':
-                _text += "\\n";
+                Put("\\n");
                 break;
             case '\r':
-                _text += "\\r";
+                Put("\\r");
                 break;
             case '\t':
-                _text += "\\t";
+                Put("\\t");
                 break;
             default:
-                _text += "\\u00";
-                _text += kHex[c >> 4];
-                _text += kHex[c & 0xf];
+                Put("\\u00");
+                Put(kHex[c >> 4]);
+                Put(kHex[c & 0xf]);
         }
         ++i;
     }
-    _text += '"';
+    Put('"');
 }
 
 }  // namespace game::internal

@@ -11,7 +11,10 @@
 //   out.Bool(true);
 //   out.EndObject();  // text: {"_isSaved":true}
 
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -20,15 +23,17 @@ namespace game::internal {
 class JsonWriter {
 public:
     // Writes into `text`, replacing what it held but keeping its room, so a buffer kept from one
-    // save to the next is neither copied as it grows nor allocated again.
-    explicit JsonWriter(std::string& text) : _text(text) { _text.clear(); }
+    // save to the next is neither copied as it grows nor allocated again. The text is whole once
+    // the writer ends.
+    explicit JsonWriter(std::string& text) : _text(text) {}
     JsonWriter(const JsonWriter&) = delete;  // writes into the one text
     JsonWriter& operator=(const JsonWriter&) = delete;
+    ~JsonWriter() { _text.resize(_size); }
 
     void BeginObject();
-    void EndObject() { _text += '}'; }
+    void EndObject() { Put('}'); }
     void BeginArray();
-    void EndArray() { _text += ']'; }
+    void EndArray() { Put(']'); }
     // A member's name inside an object, escaped as any text; its value follows.
     void Key(std::string_view key);
     // A member's name that is known to need no escaping (a field name of the code).
@@ -47,11 +52,58 @@ public:
     void Raw(std::string_view json);
 
 private:
+    // The text is kept at least as long as what is written (its tail is room to write into), so
+    // a token is one copy; _size is the length written.
+    char* Room(size_t bytes) {
+        if (_size + bytes > _text.size()) Grow(bytes);
+        return _text.data() + _size;
+    }
+    void Grow(size_t bytes);
+    void Put(char c) {
+        *Room(1) = c;
+        ++_size;
+    }
+    void Put(std::string_view bytes) {
+        std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
+        _size += bytes.size();
+    }
     // A comma when the value or key follows another one in the same container.
     void Separate();
     void AppendEscaped(std::string_view text);
 
     std::string& _text;
+    size_t _size = 0;
 };
+
+// The calls made for every token are inline, so the encoder's loops need no call for them.
+
+inline void JsonWriter::Separate() {
+    if (_size == 0) return;
+    const char last = _text[_size - 1];
+    if (last != '[' && last != '{' && last != ':') Put(',');
+}
+
+inline void JsonWriter::BeginObject() {
+    Separate();
+    Put('{');
+}
+
+inline void JsonWriter::BeginArray() {
+    Separate();
+    Put('[');
+}
+
+inline void JsonWriter::Name(std::string_view name) {
+    assert(name.find_first_of("\"\\") == std::string_view::npos && "a field name needing escapes");
+    Separate();
+    Put('"');
+    Put(name);
+    Put("\":");
+}
+
+inline void JsonWriter::Bool(bool value) {
+    Separate();
+    Put(value ? std::string_view("true") : std::string_view("false"));
+}
 
 }  // namespace game::internal

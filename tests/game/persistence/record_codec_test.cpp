@@ -322,6 +322,19 @@ TEST(RecordCodecTest, AnObjectHeldTwiceIsWrittenOnceAndComesBackShared) {
     EXPECT_EQ(back.more[0]->n, 80);
 }
 
+TEST(RecordCodecTest, ABufferKeptBetweenEncodingsHoldsOnlyTheLatestText) {
+    Everything big;
+    big.text = std::string(100000, 'x');  // grows the buffer several times from nothing
+    Everything small;
+    small.count = 1;
+    std::string text;
+    game::EncodeRecord(big, text);
+    EXPECT_EQ(json::parse(text)["text"].get<std::string>().size(), 100000u);
+    game::EncodeRecord(small, text);
+    EXPECT_EQ(text, EncodeRecord(small));
+    EXPECT_EQ(json::parse(text)["count"], 1);
+}
+
 TEST(RecordCodecTest, AnObjectHeldOutsideTheRecordIsNotMarked) {
     Everything e;
     auto held = std::make_shared<Leaf>(Leaf{.n = 1});
