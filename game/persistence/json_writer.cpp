@@ -26,7 +26,7 @@ bool NeedsCare(char c) {
 // Room enough for any int64_t or float as text.
 constexpr size_t kMaxNumberText = 32;
 
-// Floats this close to zero or further from it than this are not all integers.
+// Below this magnitude every whole float is an integer that int64_t holds exactly.
 constexpr float kExactIntegers = 16777216.0f;  // 2^24
 
 }  // namespace
