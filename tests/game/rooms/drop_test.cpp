@@ -69,7 +69,7 @@ TEST_P(LandingTest, ComesToRestThere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Room, LandingTest,
-    ::testing::Values(Landing{"ContainerItFits", "Cup", {6, 2}, "Box", -2.2f},
+    ::testing::Values(Landing{"ContainerItFits", "Cup", {6, 2}, "Box", -2.25f},
                       Landing{"FirstContainerThatFits", "Cup", {-3.8f, 3}, "Table", -1.5f},
                       Landing{"TooLargeForEveryContainer", "Crate", {-4, 3}, "Floor", -3},
                       Landing{"PastAContainerTooSmall", "Box", {4.5f, 3}, "Floor", -3},
@@ -407,6 +407,16 @@ TEST_F(RoomTest, ACharacterOnASeatSitsThereAndTakesIt) {
     Settle();
     EXPECT_EQ(kid.node().parent(), chair.node().Find("Seat"));
     EXPECT_THAT(kid.calls, ElementsAre("SetMask", "PlayDropSit", "Sit"));
+}
+
+TEST_F(RoomTest, ACharacterPickedUpOnItsWayToTheSeatStaysInTheHand) {
+    Item& kid = item("Kid");
+    DropAt(kid, {-8, 0});
+    Frames(27);  // down, and moving onto the seat
+    PickUp(kid);
+    kid.transform().SetPosition({5, 2, 0});
+    Frames(20);
+    EXPECT_EQ(kid.transform().position().xy(), engine::Vec2(5, 2));
 }
 
 TEST_F(RoomTest, ACharacterOnAFullSofaLandsOnTheFloor) {

@@ -38,6 +38,11 @@ void FixtureCharacter::Hold(Item& item, bool left) {
     _held[left ? 0 : 1] = &item;
 }
 
+void FixtureCharacter::Release(const Item& item) {
+    for (engine::Ref<Item>& held : _held)
+        if (held.get() == &item) held = nullptr;
+}
+
 void FixtureCharacter::Eat(Item& item) {
     calls.push_back("Eat " + item.node().name());
     item.node().Destroy();

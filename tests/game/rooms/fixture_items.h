@@ -85,6 +85,8 @@ public:
     }
     [[nodiscard]] bool IsHandEmpty(bool left) const override { return !_held[left ? 0 : 1]; }
     void Hold(Item& item, bool left) override;
+    // A finger takes a held item out of the hand.
+    void Release(const Item& item);
     void Eat(Item& item) override;
     GarmentChange Dress(Item& garment) override;
     void ReturnToSelectionBar() override;
@@ -116,6 +118,8 @@ public:
     // As the item under it: the steps asked, and the answers given (Continue unless set).
     std::vector<DropStep> steps;
     std::map<DropStep, DropVerdict> answers;
+    // Switched like the ice-cream machine: on exactly while unlocked.
+    bool onWhenUnlocked = false;
 
     bool BeforeDrop() override {
         ++beforeDrops;
@@ -124,6 +128,7 @@ public:
     void EndEffect() override { ++endEffects; }
     void AfterChoice() override { ++afterChoices; }
     void OnLanded() override { ++landings; }
+    [[nodiscard]] bool isOnWhenUnlocked() const override { return onWhenUnlocked; }
     DropVerdict OnItemOver(DropStep step, Item&, bool) override {
         steps.push_back(step);
         auto answer = answers.find(step);

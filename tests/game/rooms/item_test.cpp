@@ -190,6 +190,24 @@ TEST_F(RoomTest, TheHotDogMachineKeepsItsOwnUnlock) {
     EXPECT_FALSE(lamp.dataStatus->isOn);
 }
 
+TEST_F(RoomTest, AMachineOnWhileUnlockedShowsTheStateItStores) {
+    auto& machine = As<FixtureMachine>("Machine");
+    Item& toy = item("Toy");
+    DropAt(toy, {-18, 0});
+    Settle();
+    ASSERT_EQ(ContainerName(toy), "Machine");
+    machine.onOff = true;
+    machine.onWhenUnlocked = true;
+    for (bool locked : {false, true, false}) {
+        DataItemAds::Get(machine.LockKey()).SetIsAds(locked);
+        machine.dataStatus->isOn = locked;  // stored the other way round
+        machine.CheckOnOff(true);
+        EXPECT_EQ(machine.dataStatus->isOn, !locked);
+        EXPECT_EQ(toy.node().activeSelf(), !locked);
+        EXPECT_FLOAT_EQ(machine.switchedSize(), locked ? -10 : machine.size);
+    }
+}
+
 TEST_F(RoomTest, SwitchingHidesAndShowsTheContentsUnlessTheyStayShown) {
     Item& fridge = item("Fridge");
     engine::Node& juice = item("Juice").node();
@@ -266,6 +284,19 @@ TEST_F(RoomTest, ABinThrowsItsLastItemOutOntoTheFloorWithinTheLandingHeights) {
         EXPECT_FALSE(cup.dataStatus->onBin);
         EXPECT_EQ(room().sorts, sorts + 1);
     }
+}
+
+TEST_F(RoomTest, AnItemPickedMidJumpOutOfTheBinNoLongerLiesInIt) {
+    Item& cup = item("Cup");
+    DropAt(cup, {8, 1});
+    Settle();
+    item("Bin").TakeOutBin();
+    Frames(10);
+    PickUp(cup);
+    EXPECT_FALSE(cup.dataStatus->onBin);
+    const engine::Vec3 held = cup.transform().position();
+    Frames(30);
+    EXPECT_EQ(cup.transform().position(), held);
 }
 
 // ---- Depth and sorting orders -----------------------------------------------------------------

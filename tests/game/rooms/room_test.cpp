@@ -50,11 +50,21 @@ std::vector<std::string> RoomTest::Played() {
     return clips;
 }
 
+void RoomTest::PickUp(Item& picked) {
+    picked.KillTween();
+    picked.SetRender(picked.type == ItemType::Character ? 500 : 100, true);
+    if (auto* holder = dynamic_cast<FixtureCharacter*>(picked.itemContain()))
+        holder->Release(picked);
+    if (Seat* seat = picked.seat()) {
+        seat->seated = false;
+        picked.SetIndexSeat(-1);
+    }
+    picked.node().SetParent(nullptr, true);
+    picked.transform().SetLocalEulerAngles({});
+}
+
 void RoomTest::DropAt(Item& dropped, engine::Vec2 at) {
-    dropped.KillTween();
-    dropped.SetRender(100, true);
-    dropped.node().SetParent(nullptr, true);
-    dropped.transform().SetLocalEulerAngles({});
+    PickUp(dropped);
     dropped.transform().SetPosition({at, dropped.transform().position().z});
     dropped.Fall(nullptr, nullptr, false);
 }

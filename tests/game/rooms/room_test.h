@@ -9,7 +9,7 @@
 // -6.5; hands at x -7.3 and -5.7, y -2; mouth at -6.5, -1.3), a table (top y -1.5) with a cup and a
 // book, a basket (a container) whose origin is at its rim, a hanging rail (top y 2.6) with a coat,
 // a single-slot stand (top y -1.5), a shelf (top y 1) with an apple, a box (a container, top y
-// -2.2), a bin (top y -1.8), a crate too large for any container, a fridge (switchable, off) with
+// -2.25), a bin (top y -1.8), a crate too large for any container, a fridge (switchable, off) with
 // juice, a cabinet gated by its door (off), a shirt, a lamp, a radio, a sink, a garment hanger
 // (around x 20, y 0), a pet (Dog; mouth at 21.7, -2.2) and Kid2. The floor runs from x -24 to 24
 // with its top at y -3, the lowest landing height; everything else rests on it.
@@ -79,7 +79,10 @@ protected:
     // The clips started since the last call, as "clip" or "clip (loop)".
     [[nodiscard]] std::vector<std::string> Played();
 
-    // A finger picks the item up (as the room controller does) and lets go of it at `at`.
+    // A finger picks the item up, as the room controller does: out of a hand or off a seat,
+    // drawn in front, without a parent.
+    void PickUp(Item& picked);
+    // Picks the item up and lets go of it at `at`.
     void DropAt(Item& dropped, engine::Vec2 at);
     // The name of the item's container, or "" for none.
     [[nodiscard]] static std::string ContainerName(const Item& resting);
