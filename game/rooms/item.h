@@ -46,6 +46,7 @@
 namespace engine {
 class Collider2D;
 class FieldReader;
+class Renderer;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -73,7 +74,7 @@ public:
     bool sit = false;
     std::vector<Seat> seats;
     // The barber machine a character seated here registers at (an ItemMachine).
-    engine::Ref<engine::Component> baberMachine;
+    engine::Ref<Item> baberMachine;
     bool eat = false;
     bool swipe = false;  // dragged only sideways between minX and maxX, never dropped
     float minX = 0;
@@ -179,7 +180,7 @@ protected:
     void OnDestroy() override;
 
     // ---- Designer fields of the switching ----
-    engine::Ref<engine::Component> _animation;  // the skeletal view (an ItemSkeleton)
+    engine::Ref<engine::Renderer> _animation;  // the skeletal view (an ItemSkeleton)
     std::string _animOpen;
     std::string _animClose;
     engine::Ref<engine::Node> _objectOn;

@@ -1,6 +1,6 @@
 #pragma once
 // What items ask of the skeletal animation view in their subtree: an animation on a track and
-// the order it draws at. The engine has no skeletal runtime yet; its view component (or an
+// the order it draws at. The engine has no skeletal runtime yet; its view (a renderer, or an
 // adapter beside it) implements this, and items find it in their subtree by casting.
 
 #include <string_view>
