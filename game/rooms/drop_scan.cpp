@@ -22,13 +22,6 @@ constexpr size_t kStackTrayFull = 4;
 // Deeper than any room nests its containers; bounds a walk up a damaged chain.
 constexpr int kMaxNesting = 64;
 
-// The item a hit belongs to: the Item on the parent of the hit collider's node.
-Item* ItemOf(const engine::RaycastHit2D& hit) {
-    engine::Node* node = hit.node();
-    engine::Node* parent = node ? node->parent() : nullptr;
-    return parent ? parent->GetComponent<Item>() : nullptr;
-}
-
 bool IsSwitchedOff(const Item* item) {
     return item && item->onOff && !item->dataStatus->isOn;
 }
@@ -39,18 +32,20 @@ size_t CountResting(const Item& container) {
                                              [](const engine::Ref<Item>& r) { return bool(r); }));
 }
 
-bool IsCharacterType(ItemType type) {
-    return type == ItemType::Character || type == ItemType::Animal;
-}
-
 }  // namespace
+
+Item* DropScan::ItemOf(const engine::RaycastHit2D& hit) {
+    engine::Node* node = hit.node();
+    engine::Node* parent = node ? node->parent() : nullptr;
+    return parent ? parent->GetComponent<Item>() : nullptr;
+}
 
 DropScan::DropScan(Item& item, Item* itemStack1, Item* itemStack2)
     : _item(item),
       _itemStack1(itemStack1),
       _itemStack2(itemStack2),
       _machine(item.machine()),
-      _character(IsCharacterType(item.type) ? dynamic_cast<RoomCharacter*>(&item) : nullptr) {}
+      _character(item.character()) {}
 
 DropScan::Outcome DropScan::Run() {
     Probe();
@@ -142,8 +137,8 @@ DropScan::Action DropScan::Test(const engine::RaycastHit2D& hit) {
     }
     // 8. The play room's coin slot.
     if (Action a = AskMachine(*target, DropStep::CoinSlot, inside); a != Action::Continue) return a;
-    return IsCharacterOrPet() ? TestCharacter(hit, *target, inside)
-                              : TestObject(hit, *target, inside);
+    return IsCharacterOrPet(_item.type) ? TestCharacter(hit, *target, inside)
+                                        : TestObject(hit, *target, inside);
 }
 
 DropScan::Action DropScan::TestObject(const engine::RaycastHit2D& hit, Item& target, bool inside) {
@@ -315,7 +310,7 @@ DropScan::Action DropScan::TestCharacter(const engine::RaycastHit2D& hit, Item& 
 DropScan::Action DropScan::TestSittable(Item& target) {
     const size_t sitting = static_cast<size_t>(
         std::count_if(target.itemPutOns.begin(), target.itemPutOns.end(),
-                      [](const engine::Ref<Item>& r) { return r && IsCharacterType(r->type); }));
+                      [](const engine::Ref<Item>& r) { return r && IsCharacterOrPet(r->type); }));
     if (sitting >= target.seats.size()) {
         engine::Log::Info("full seat");
         return Action::TakeFloor;
@@ -350,10 +345,6 @@ bool DropScan::IsWithinItem(const Item& target) const {
     for (int depth = 0; at && depth < kMaxNesting; ++depth, at = at->itemContain())
         if (at == &_item) return true;
     return false;
-}
-
-bool DropScan::IsCharacterOrPet() const {
-    return IsCharacterType(_item.type);
 }
 
 }  // namespace game

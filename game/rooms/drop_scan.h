@@ -40,6 +40,9 @@ public:
     // Casts the ray, chooses, and ends the effects the drop ends.
     Outcome Run();
 
+    // The item a hit belongs to: the Item on the parent of the hit collider's node, or nullptr.
+    [[nodiscard]] static Item* ItemOf(const engine::RaycastHit2D& hit);
+
 private:
     // What a hit's tests decided.
     enum class Action {
@@ -68,7 +71,6 @@ private:
 
     // Whether target is the item itself, rests in it, or lies anywhere below it.
     [[nodiscard]] bool IsWithinItem(const Item& target) const;
-    [[nodiscard]] bool IsCharacterOrPet() const;
 
     Item& _item;
     Item* _itemStack1;

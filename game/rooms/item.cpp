@@ -20,16 +20,15 @@
 #include "game/rooms/item_room.h"
 #include "game/rooms/item_skeleton.h"
 #include "game/rooms/room_character.h"
+#include "game/rooms/room_draw_order.h"
 #include "game/rooms/room_sounds.h"
 
 namespace game {
 
 namespace {
 
-constexpr float kSizeOff = -10;          // what _size reads while the item is off
-constexpr float kHighestLanding = 3.5f;  // no landing above this world y
-constexpr float kDepthStep = 0.001f;     // between items resting in one container
-constexpr float kBoxDepth = 0.00001f;    // local z of a box in its container
+constexpr float kSizeOff = -10;        // what _size reads while the item is off
+constexpr float kBoxDepth = 0.00001f;  // local z of a box in its container
 constexpr float kRadioDelay = 0.1f;
 
 std::string LowerCase(std::string text) {
@@ -145,22 +144,12 @@ void Item::SortItem(std::vector<engine::Ref<Item>>& list) {
     for (size_t i = list.size(); i-- > 0;)
         if (!list[i]) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
 
-    std::vector<Item*> order;
-    order.reserve(list.size());
-    for (const engine::Ref<Item>& resting : list)
-        order.push_back(resting.get());
-    std::stable_sort(order.begin(), order.end(), [](const Item* a, const Item* b) {
-        return a->transform().position().y > b->transform().position().y;
-    });
-
-    const float z = transform().position().z;
-    for (size_t rank = 0; rank < order.size(); ++rank) {
-        Item& resting = *order[rank];
-        TransformExtensions::SetZ(resting.transform(),
-                                  z - kDepthStep * static_cast<float>(rank + 1));
-        if (resting.contain && resting.type != ItemType::TrayFruitMaker &&
-            resting.type != ItemType::CreamCone)
-            resting.SortItem(resting.itemPutOns);
+    const std::vector<Item*> order = RoomDrawOrder::ByHeight(list);
+    RoomDrawOrder::LayOutInFront(*this, order, kDepthStep);
+    for (Item* resting : order) {
+        if (resting->contain && resting->type != ItemType::TrayFruitMaker &&
+            resting->type != ItemType::CreamCone)
+            resting->SortItem(resting->itemPutOns);
     }
 
     for (const engine::Ref<Item>& resting : itemPutOns) {

@@ -60,6 +60,11 @@ class RoomCharacter;
 
 class Item : public MonoCached {
 public:
+    // No landing is higher than this world y.
+    static constexpr float kHighestLanding = 3.5f;
+    // Between the depths of items resting in one container.
+    static constexpr float kDepthStep = 0.001f;
+
     // ---- Designer fields, in declaration order ----
     // The persistent flags; the room restore replaces it by the save record's own object.
     std::shared_ptr<DataStatus> dataStatus = std::make_shared<DataStatus>();

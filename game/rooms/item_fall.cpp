@@ -24,9 +24,8 @@ namespace game {
 
 namespace {
 
-constexpr float kHighestLanding = 3.5f;  // no landing above this world y
-constexpr float kFallTime = 0.4f;        // seconds of any fall from above the landing height
-constexpr float kHopTime = 0.4f;         // seconds per hop on landing
+constexpr float kFallTime = 0.4f;  // seconds of any fall from above the landing height
+constexpr float kHopTime = 0.4f;   // seconds per hop on landing
 constexpr float kSeatTime = 0.2f;
 constexpr float kSlideSpeed = 3;  // world units per second down a slide
 constexpr float kGrillTime = 2;
@@ -37,14 +36,10 @@ constexpr engine::Vec3 kPetOnSeat{0, 0.3f, 0};
 // A garment taken off a character lands this far below the character.
 constexpr float kBelowCharacter = 0.5f;
 
-bool IsCharacterType(ItemType type) {
-    return type == ItemType::Character || type == ItemType::Animal;
-}
-
 }  // namespace
 
 RoomCharacter* Item::character() {
-    return IsCharacterType(type) ? dynamic_cast<RoomCharacter*>(this) : nullptr;
+    return IsCharacterOrPet(type) ? dynamic_cast<RoomCharacter*>(this) : nullptr;
 }
 
 // ---- A. Preparation, then the scan -------------------------------------------------------------
@@ -82,7 +77,7 @@ void Item::FallToChoice(ItemRoom* room) {
     engine::Vec3 landing = position;
     Item* chosen = nullptr;
     if (_selectedHit) {
-        chosen = _selectedHit.node()->parent()->GetComponent<Item>();
+        chosen = DropScan::ItemOf(_selectedHit);
         landing = {_selectedHit.point, position.z};
     }
     if (!chosen) {
@@ -92,7 +87,8 @@ void Item::FallToChoice(ItemRoom* room) {
             chosen = room->floor();
             landing.y = room->minYItem();
         } else if (_hitFloor) {
-            chosen = _hitFloor.node()->parent()->GetComponent<Item>();
+            chosen = DropScan::ItemOf(_hitFloor);
+            landing = {_hitFloor.point, position.z};
         }
     }
     _itemContain = chosen;
@@ -174,7 +170,7 @@ void Item::Land(float jumpower, int numJump) {
         if (self) self->Sit();
         Slide(*container);
     }
-    if (IsCharacterType(type)) {
+    if (IsCharacterOrPet(type)) {
         if (container && container->sit && _isSeat && seat())
             LandOnSeat(*container);
         else if (container && container->sleep)

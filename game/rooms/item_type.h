@@ -34,4 +34,9 @@ enum class ItemType : int {
     ThorHammer = 26,
 };
 
+// Characters and pets: the drop seats, beds and animates them instead of hopping them.
+[[nodiscard]] constexpr bool IsCharacterOrPet(ItemType type) {
+    return type == ItemType::Character || type == ItemType::Animal;
+}
+
 }  // namespace game

@@ -9,27 +9,7 @@ namespace game {
 
 namespace {
 
-constexpr float kFloorDepthStep = 0.1f;        // between items resting on one floor
-constexpr float kContainerDepthStep = 0.001f;  // between the items of a cone's holder
-
-// Highest first; equal heights keep their list order.
-std::vector<Item*> ByHeight(const std::vector<engine::Ref<Item>>& list) {
-    std::vector<Item*> order;
-    order.reserve(list.size());
-    for (const engine::Ref<Item>& resting : list)
-        if (Item* item = resting.get()) order.push_back(item);
-    std::stable_sort(order.begin(), order.end(), [](const Item* a, const Item* b) {
-        return a->transform().position().y > b->transform().position().y;
-    });
-    return order;
-}
-
-void LayOutInFront(const Item& container, const std::vector<Item*>& order, float step) {
-    const float z = container.transform().position().z;
-    for (size_t rank = 0; rank < order.size(); ++rank)
-        TransformExtensions::SetZ(order[rank]->transform(),
-                                  z - step * static_cast<float>(rank + 1));
-}
+constexpr float kFloorDepthStep = 0.1f;  // between items resting on one floor
 
 // A container holding a cone that does not rest in another cone orders its items itself.
 bool HoldsLooseCone(const Item& container) {
@@ -43,6 +23,24 @@ bool HoldsLooseCone(const Item& container) {
 }
 
 }  // namespace
+
+std::vector<Item*> RoomDrawOrder::ByHeight(const std::vector<engine::Ref<Item>>& list) {
+    std::vector<Item*> order;
+    order.reserve(list.size());
+    for (const engine::Ref<Item>& resting : list)
+        if (Item* item = resting.get()) order.push_back(item);
+    std::stable_sort(order.begin(), order.end(), [](const Item* a, const Item* b) {
+        return a->transform().position().y > b->transform().position().y;
+    });
+    return order;
+}
+
+void RoomDrawOrder::LayOutInFront(const Item& under, const std::vector<Item*>& order, float step) {
+    const float z = under.transform().position().z;
+    for (size_t rank = 0; rank < order.size(); ++rank)
+        TransformExtensions::SetZ(order[rank]->transform(),
+                                  z - step * static_cast<float>(rank + 1));
+}
 
 void RoomDrawOrder::Sort(const std::vector<Item*>& floors) {
     for (Item* floor : floors) {
@@ -60,7 +58,7 @@ void RoomDrawOrder::Sort(const std::vector<Item*>& floors) {
                     if (inner && inner->amountLimit != 1) inner->SortItem(inner->itemPutOns);
             }
             if (item->contain && HoldsLooseCone(*item))
-                LayOutInFront(*item, ByHeight(item->itemPutOns), kContainerDepthStep);
+                LayOutInFront(*item, ByHeight(item->itemPutOns), Item::kDepthStep);
         }
         for (const engine::Ref<Item>& resting : list)
             resting->node().SetParent(&floor->node(), true);

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+#include "engine/core/object.h"
+
 namespace game {
 
 class Item;
@@ -19,6 +21,11 @@ class RoomDrawOrder {
 public:
     // Lays out every floor in `floors` (empty entries of their lists are removed).
     static void Sort(const std::vector<Item*>& floors);
+
+    // The items of a list, highest first; equal heights keep their list order.
+    [[nodiscard]] static std::vector<Item*> ByHeight(const std::vector<engine::Ref<Item>>& list);
+    // Gives the items, in that order, world z = under's z - step x (rank + 1).
+    static void LayOutInFront(const Item& under, const std::vector<Item*>& order, float step);
 };
 
 }  // namespace game
