@@ -174,6 +174,7 @@ TEST_F(RoomTest, AContainerNeverLandsInWhatItCarries) {
 
 TEST_F(RoomTest, ANewDropForgetsTheLastDropsHits) {
     Item& toy = item("Toy");
+    const size_t onTable = item("Table").itemPutOns.size();
     DropAt(toy, {-3.8f, 3});
     Settle();
     ASSERT_EQ(ContainerName(toy), "Table");
@@ -183,7 +184,7 @@ TEST_F(RoomTest, ANewDropForgetsTheLastDropsHits) {
     Settle();
     EXPECT_EQ(ContainerName(toy), "Floor");
     EXPECT_NEAR(toy.transform().position().x, 30, 1e-4f);
-    EXPECT_TRUE(item("Table").itemPutOns.size() == 2u);
+    EXPECT_EQ(item("Table").itemPutOns.size(), onTable);
 }
 
 // ---- The fall ---------------------------------------------------------------------------------
@@ -212,6 +213,37 @@ TEST_F(RoomTest, ADropFromTheLandingHeightTakesNoTime) {
     EXPECT_TRUE(toy.twRebound().IsActive());
     Frames(25);
     EXPECT_FALSE(toy.twRebound().IsActive());
+}
+
+TEST_F(RoomTest, TheDuckToyGoesIdleWhenItLands) {
+    Item& duck = item("toy_1");
+    DropAt(duck, {1, 2});
+    Settle();
+    EXPECT_THAT(duck.node().Find("Look")->GetComponent<FixtureSkeleton>()->animations,
+                ElementsAre("idle"));
+}
+
+TEST_F(RoomTest, HotDogFoodGoesToTheSecondTrayWhenTheFirstIsFull) {
+    Item& first = item("Box");
+    Item& second = item("Table");
+    DropAt(first, {-3.8f, 3});
+    Settle();
+    for (const char* food : {"Cup", "Apple", "Vase", "Coat", "Spray"})
+        DropAt(item(food), {-3.8f, 3});
+    Settle();
+    ASSERT_EQ(first.itemPutOns.size(), 5u);
+    struct Case {
+        Item* secondTray;
+        const char* container;
+    };
+    for (const Case c : {Case{nullptr, "Table"}, Case{&second, "Table"}, Case{&first, "Floor"}}) {
+        Item& toy = item("Toy");
+        PickUp(toy);
+        toy.transform().SetPosition({-3.8f, 3, 0});
+        toy.Fall(&first, c.secondTray, false);
+        Settle();
+        EXPECT_EQ(ContainerName(toy), c.container);
+    }
 }
 
 TEST_F(RoomTest, ASingleSlotLandingMakesNoSound) {
@@ -417,6 +449,20 @@ TEST_F(RoomTest, ACharacterPickedUpOnItsWayToTheSeatStaysInTheHand) {
     kid.transform().SetPosition({5, 2, 0});
     Frames(20);
     EXPECT_EQ(kid.transform().position().xy(), engine::Vec2(5, 2));
+}
+
+TEST_F(RoomTest, ACharacterOnASlideSlidesDownToItsEnd) {
+    testing_support::LogCapture log;
+    auto& kid = As<FixtureCharacter>("Kid");
+    DropAt(kid, {-8, 5});
+    Frames(26);  // landed on the slide
+    EXPECT_TRUE(Logged(log, "SLIDE"));
+    EXPECT_THAT(kid.calls, ElementsAre("SetMask", "PlayDropSit", "PlayDropStand", "Sit"));
+    Seconds(3);
+    EXPECT_EQ(ContainerName(kid), "Slide");
+    EXPECT_THAT(kid.calls, ElementsAre("SetMask", "PlayDropSit", "PlayDropStand", "Sit", "Idle"));
+    EXPECT_NEAR(kid.transform().position().x, -10, 0.4f + 1e-4f);
+    EXPECT_NEAR(kid.transform().position().y, -2.5f, 1e-4f);
 }
 
 TEST_F(RoomTest, ACharacterOnAFullSofaLandsOnTheFloor) {

@@ -1,5 +1,7 @@
 #include "tests/game/rooms/fixture_items.h"
 
+#include <gtest/gtest.h>
+
 #include "engine/core/world.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/field_reader.h"
@@ -68,6 +70,11 @@ void FixtureGarment::Hanger(Item& rail) {
     node().SetParent(&rail.node(), true);
 }
 
+void FixtureSkeleton::SetAnimation(int track, std::string_view animation, bool loop) {
+    EXPECT_EQ(track, 0);
+    animations.push_back(std::string(animation) + (loop ? " (loop)" : ""));
+}
+
 REGISTER_COMPONENT(FixtureRoom, [](FixtureRoom& self, const engine::FieldReader& in) {
     in("floor", self.floorItem);
     in("minYItem", self.lowest);
@@ -83,5 +90,6 @@ REGISTER_COMPONENT(FixtureCharacter, [](FixtureCharacter& self, const engine::Fi
 
 REGISTER_COMPONENT(FixtureGarment, &ReadItemFields);
 REGISTER_COMPONENT(FixtureMachine, &ReadItemFields);
+REGISTER_COMPONENT(FixtureSkeleton);
 
 }  // namespace game::fixtures

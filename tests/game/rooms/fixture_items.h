@@ -8,19 +8,23 @@
 //     it and holds, eats and dresses as asked;
 //   - FixtureGarment: a garment (RoomGarment) that records folds, hangers and costumes;
 //   - FixtureMachine: a machine or toy (ItemMachine) that records the hooks a drop calls on it
-//     and answers each machine step as told.
+//     and answers each machine step as told;
+//   - FixtureSkeleton: a skeletal view (ItemSkeleton) that records the animations asked of it.
 
 #include <array>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/render/renderer.h"
 #include "game/framework/game_events.h"
 #include "game/framework/mono_cached.h"
 #include "game/rooms/item.h"
 #include "game/rooms/item_machine.h"
 #include "game/rooms/item_room.h"
+#include "game/rooms/item_skeleton.h"
 #include "game/rooms/room_character.h"
 #include "game/rooms/room_garment.h"
 
@@ -134,6 +138,15 @@ public:
         auto answer = answers.find(step);
         return answer == answers.end() ? DropVerdict::Continue : answer->second;
     }
+};
+
+class FixtureSkeleton final : public engine::Renderer, public ItemSkeleton {
+public:
+    // "name" or "name (loop)", each on track 0.
+    std::vector<std::string> animations;
+
+    void SetAnimation(int track, std::string_view animation, bool loop) override;
+    void SetSortingOrder(int order) override { Renderer::SetSortingOrder(order); }
 };
 
 }  // namespace game::fixtures

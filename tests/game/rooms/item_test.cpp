@@ -62,6 +62,24 @@ TEST_F(RoomTest, TheStairBadgeShowsWhileItsLockHolds) {
     }
 }
 
+TEST_F(RoomTest, DesignerFieldsAreReadFromTheScene) {
+    const Item& props = item("Props");
+    EXPECT_TRUE(props.box && props.swipe && props.vending && props.accessory && props.fall &&
+                props.canPick && props.isReward);
+    EXPECT_FLOAT_EQ(props.minX, -1);
+    EXPECT_FLOAT_EQ(props.maxX, 1);
+    EXPECT_TRUE(props.dataStatus->isRipe);
+    // A box sits just behind its container's own depth.
+    EXPECT_FLOAT_EQ(props.transform().localPosition().z, 0.00001f);
+    EXPECT_EQ(item("Slide").posToSlide.get(), item("Slide").node().Find("End"));
+    EXPECT_EQ(item("Stand").posSlot.get(), item("Stand").node().Find("Slot"));
+    EXPECT_EQ(item("Chair").seats.at(0).posTransform.get(), item("Chair").node().Find("Seat"));
+    EXPECT_EQ(item("Cabinet").itemOnOff.get(), &item("CabinetDoor"));
+    EXPECT_EQ(item("Lamp").adsObj(), item("Lamp").node().Find("Badge"));
+    EXPECT_EQ(item("Bin").type, ItemType::Bin);
+    EXPECT_EQ(item("Stand").amountLimit, 1);
+}
+
 // ---- Switching --------------------------------------------------------------------------------
 
 struct SwitchCase {
@@ -109,6 +127,23 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SwitchSoundTest,
                                            SwitchCase{"Radio", true, true, {"music_room (loop)"}},
                                            SwitchCase{"Showcase", false, false, {}}),
                          SwitchCaseName);
+
+TEST_F(RoomTest, SwitchingPlaysItsAnimationAndShowsItsObjects) {
+    Item& lamp = item("Lamp");
+    auto* look = lamp.node().Find("Look")->GetComponent<FixtureSkeleton>();
+    engine::Node& light = *lamp.node().Find("Light");
+    engine::Node& dark = *lamp.node().Find("Dark");
+    EXPECT_THAT(look->animations, ElementsAre("close"));  // restored off
+    EXPECT_FALSE(light.activeSelf());
+    EXPECT_TRUE(dark.activeSelf());
+    EXPECT_FALSE(lamp.adsObj()->activeSelf());
+    lamp.CheckOnOff(false);
+    EXPECT_THAT(look->animations, ElementsAre("close", "open (loop)"));
+    EXPECT_TRUE(light.activeSelf());
+    EXPECT_FALSE(dark.activeSelf());
+    lamp.SetRender(42, false);
+    EXPECT_EQ(look->sortingOrder(), 42);
+}
 
 TEST_F(RoomTest, ALoopStopsWhenSwitchedOff) {
     Item& sink = item("Sink");
@@ -176,6 +211,7 @@ TEST_F(RoomTest, AnUnlockSwitchesTheItemOnWhateverItsStoredState) {
         (void)Played();
         lamp.UnlockItemSuccess("fixtureroom_Lamp");
         EXPECT_TRUE(lamp.dataStatus->isOn) << wasOn;
+        EXPECT_FALSE(lamp.adsObj()->activeSelf());
         EXPECT_FALSE(DataItemAds::Get("fixtureroom_Lamp").IsAds());
         EXPECT_THAT(Played(), ElementsAre("click"));
     }
@@ -320,9 +356,10 @@ TEST_F(RoomTest, SortItemDropsEmptyEntriesAndRanksTheHighestFirst) {
     Item& cup = item("Cup");
     Item& book = item("Book");
     book.transform().SetPosition({-3.2f, -1.2f, 0});
+    const size_t resting = table.itemPutOns.size();
     table.itemPutOns.insert(table.itemPutOns.begin(), engine::Ref<Item>());
     table.SortItem(table.itemPutOns);
-    EXPECT_EQ(table.itemPutOns.size(), 2u);
+    EXPECT_EQ(table.itemPutOns.size(), resting);
     EXPECT_LT(book.transform().position().z, table.transform().position().z);
     EXPECT_LT(cup.transform().position().z, book.transform().position().z);
 }
@@ -373,12 +410,13 @@ TEST_F(RoomTest, AFadedItemIsHiddenWithItsDesignedColours) {
 
 TEST_F(RoomTest, ResetItemTakesTheItemOutOfItsContainerButRemembersIt) {
     Item& cup = item("Cup");
+    const size_t resting = item("Table").itemPutOns.size();
     cup.transform().SetLocalEulerAngles({0, 0, 30});
     cup.ResetItem();
     EXPECT_EQ(cup.node().parent(), nullptr);
     EXPECT_EQ(cup.transform().localEulerAngles(), engine::Vec3{});
     EXPECT_EQ(ContainerName(cup), "Table");
-    EXPECT_EQ(item("Table").itemPutOns.size(), 1u);
+    EXPECT_EQ(item("Table").itemPutOns.size(), resting - 1);
 }
 
 TEST_F(RoomTest, DelayCanPickHoldsMachinesOffForAWhile) {

@@ -66,6 +66,7 @@ protected:
     }
     // Long enough for any fall, hop and seating to end.
     void Settle() { Frames(90); }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
 
     // The item on the node of that name, shown or hidden.
     [[nodiscard]] Item& item(const std::string& name) const;
