@@ -70,7 +70,7 @@ DropScan::Outcome DropScan::Run() {
     return outcome;
 }
 
-// ---- B. Probe ---------------------------------------------------------------------------------
+// ---- Probe --------------------------------------------------------------------------------------
 
 void DropScan::Probe() {
     // Nothing of an earlier drop is kept: a stale hit would land the item where that one did.
@@ -86,21 +86,21 @@ void DropScan::Probe() {
     }
 }
 
-// ---- C. Scan ----------------------------------------------------------------------------------
+// ---- Scan ---------------------------------------------------------------------------------------
 
 DropScan::Action DropScan::Test(const engine::RaycastHit2D& hit) {
     engine::Node* hitNode = hit.node();
-    // 1. The item's own colliders, and everything it carries.
+    // The item's own colliders, and everything it carries.
     if (!hitNode || hitNode == &_item.node() || hitNode->IsChildOf(_item.node()))
         return Action::Skip;
-    // 2. A collider that belongs to no item.
+    // A collider that belongs to no item.
     Item* target = ItemOf(hit);
     if (!target) return Action::TakeFloor;
     // Never into itself or anything resting in it: the tree would close into a loop.
     if (IsWithinItem(*target)) return Action::Skip;
     const bool inside = hit.point == _origin;
 
-    // 3. Doors take only characters outside the House; plants only grow in pots.
+    // Doors take only characters outside the House; plants only grow in pots.
     ItemMachine* targetMachine = target->machine();
     if (_item.type != ItemType::Character && hitNode->CompareTag("ChangeScene")) {
         const engine::Scene* scene = _item.world().activeScene();
@@ -111,71 +111,71 @@ DropScan::Action DropScan::Test(const engine::RaycastHit2D& hit) {
     if (_machine && _machine->isTreeSeed() && !targetIsPot) return Action::Skip;
 
     const bool isFruit = _machine && _machine->isFruit();
-    // 4. The packing machine takes fruits only.
+    // The packing machine takes fruits only.
     if (target->type == ItemType::MachineFruitPack) {
         if (!isFruit) return Action::Skip;
         if (Action a = AskMachine(*target, DropStep::FruitPack, inside); a != Action::Continue)
             return a;
     }
-    // 5. Trays of the makers.
+    // Trays of the makers.
     if (target->type == ItemType::TrayFruitMaker) {
         const bool topping = _item.type == ItemType::CreamDrop && _machine && _machine->isTopping();
         if (!isFruit && !topping) return Action::Skip;
     }
     if (target->type == ItemType::StackTray && _item.type != ItemType::TrayFruitMaker)
         return Action::Skip;
-    // 6. A full container.
+    // A full container.
     if (target->amountLimit > 0 &&
         CountResting(*target) >= static_cast<size_t>(target->amountLimit)) {
         engine::Log::Info("Limited");
         return Action::Skip;
     }
-    // 7. The hot-dog stand's stacking trays.
+    // The hot-dog stand's stacking trays.
     if (_itemStack1 && target == _itemStack1 && CountResting(*_itemStack1) > kStackTrayFull) {
         if (_itemStack2 && CountResting(*_itemStack2) > kStackTrayFull) return Action::TakeFloor;
         return Action::Skip;
     }
-    // 8. The play room's coin slot.
+    // The play room's coin slot.
     if (Action a = AskMachine(*target, DropStep::CoinSlot, inside); a != Action::Continue) return a;
     return IsCharacterOrPet(_item.type) ? TestCharacter(hit, *target, inside)
                                         : TestObject(hit, *target, inside);
 }
 
 DropScan::Action DropScan::TestObject(const engine::RaycastHit2D& hit, Item& target, bool inside) {
-    // 9.1 Closed containers: the item falls in front of them.
+    // Closed containers: the item falls in front of them.
     if (IsSwitchedOff(&target)) return Action::Skip;
     if (IsSwitchedOff(target.itemOnOff.get())) {
         _item.SetRender(100, false);
         return Action::Skip;
     }
-    // 9.2 Hanging rails take only what hangs.
+    // Hanging rails take only what hangs.
     if (target.contain && target.hang) {
         if (!_item.hang) return Action::Skip;
         _item._selectedHit = hit;
     }
-    // 9.3 Garments.
+    // Garments.
     if (_item.type == ItemType::Clothes) {
         if (Action a = TestGarment(hit, target, inside); a != Action::Continue) return a;
     }
-    // 9.4 to 9.7 Machines that take things.
+    // Machines that take things.
     if (Action a = AskMachine(target, DropStep::FruitTray, inside); a != Action::Continue) return a;
     if (Action a = AskMachine(target, DropStep::CoffeeMachine, inside); a != Action::Continue)
         return a;
     if (_machine && _machine->FallIntoBalloonArea()) return Action::End;
     if (Action a = AskMachine(target, DropStep::IceCreamMachine, inside); a != Action::Continue)
         return a;
-    // 9.8 The spray or dispenser stops (after the scan).
+    // The spray or dispenser stops (after the scan).
     if (_item.type == ItemType::Flow || _item.type == ItemType::Piece) _endEffect = true;
-    // 9.9 and 9.10 Hands and mouths.
+    // Hands and mouths.
     if (_item.hold && hit.node()->CompareTag("Hand")) {
         if (Action a = TestHand(hit, target, inside); a != Action::Continue) return a;
     }
     if (_item.eat && hit.node()->CompareTag("Mouth")) {
         if (Action a = TestMouth(target, inside); a != Action::Continue) return a;
     }
-    // 9.11 Whatever lies in a bin is no place to land.
+    // Whatever lies in a bin is no place to land.
     if (target.dataStatus->onBin) return Action::TakeFloor;
-    // 9.12 A container large enough, else anything below for now.
+    // A container large enough, else anything below for now.
     if (target.contain && _item.size <= target.size) return Action::Take;
     return Action::Note;
 }
@@ -270,16 +270,16 @@ DropScan::Action DropScan::TestMouth(Item& target, bool inside) {
 
 DropScan::Action DropScan::TestCharacter(const engine::RaycastHit2D& hit, Item& target,
                                          bool inside) {
-    // 10.1 Rides.
+    // Rides.
     if (_item.type == ItemType::Character) {
         if (Action a = AskMachine(target, DropStep::Ride, inside); a != Action::Continue) return a;
     }
-    // 10.2 Closed things.
+    // Closed things.
     if (IsSwitchedOff(&target)) return Action::Skip;
     if (target.contain && IsSwitchedOff(target.itemOnOff.get())) return Action::Skip;
-    // 10.3 Floors.
+    // Floors.
     if (target.floor) return Action::Take;
-    // 10.4 Doors: a pet stays where it was let go; a character goes through.
+    // Doors: a pet stays where it was let go; a character goes through.
     if (hit.node()->CompareTag("ChangeScene")) {
         if (!inside) return Action::Skip;
         if (_item.type == ItemType::Character) {
@@ -287,7 +287,7 @@ DropScan::Action DropScan::TestCharacter(const engine::RaycastHit2D& hit, Item& 
         }
         return Action::End;
     }
-    // 10.5 and 10.6 Slides, beds and seats.
+    // Slides, beds and seats.
     if (target.contain) {
         if (target.slide) {
             if (_character) _character->PlayDropSit();
@@ -301,7 +301,7 @@ DropScan::Action DropScan::TestCharacter(const engine::RaycastHit2D& hit, Item& 
             if (Action a = TestSittable(target); a != Action::Continue) return a;
         }
     }
-    // 10.7 Dance machines; a seat without a free place for now.
+    // Dance machines; a seat without a free place for now.
     if (Action a = AskMachine(target, DropStep::DanceMachine, inside); a != Action::Continue)
         return a;
     return target.sit ? Action::Note : Action::Skip;
@@ -338,7 +338,7 @@ DropScan::Action DropScan::AskMachine(Item& target, DropStep step, bool inside) 
     return Action::Continue;
 }
 
-// ---- Helpers ----------------------------------------------------------------------------------
+// ---- Helpers ------------------------------------------------------------------------------------
 
 bool DropScan::IsWithinItem(const Item& target) const {
     const Item* at = &target;

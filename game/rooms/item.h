@@ -128,7 +128,7 @@ public:
     [[nodiscard]] const engine::Tween& twGrill() const { return _twGrill; }
 
     // ---- Operations ----
-    // Item-specific start-up, run by the first-frame step.
+    // The item's own start-up, run by the first-frame step.
     virtual void Init();
     // The sorting order of the item and of everything in it; `click` also sets the order of
     // what a character holds.

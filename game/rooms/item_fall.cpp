@@ -42,7 +42,7 @@ RoomCharacter* Item::character() {
     return IsCharacterOrPet(type) ? dynamic_cast<RoomCharacter*>(this) : nullptr;
 }
 
-// ---- A. Preparation, then the scan -------------------------------------------------------------
+// ---- Preparation, then the scan -----------------------------------------------------------------
 
 void Item::Fall(Item* itemStack1, Item* itemStack2, bool isSetSelect) {
     ItemRoom* room = ItemRoom::current();
@@ -66,7 +66,7 @@ void Item::Fall(Item* itemStack1, Item* itemStack2, bool isSetSelect) {
     FallToChoice(room);
 }
 
-// ---- D. After the scan ------------------------------------------------------------------------
+// ---- After the scan -----------------------------------------------------------------------------
 
 void Item::FallToChoice(ItemRoom* room) {
     RoomCharacter* self = character();
@@ -135,7 +135,7 @@ void Item::FallToChoice(ItemRoom* room) {
     Fall({landing.x, landingY, landing.z}, drop > 0 ? kFallTime : 0, drop / 7 + 0.05f, 1);
 }
 
-// ---- E. The falling move ----------------------------------------------------------------------
+// ---- The falling move ---------------------------------------------------------------------------
 
 void Item::Fall(engine::Vec3 posFall, float time, float jumpower, int numJump) {
     _twFall = engine::Tweens::MoveY(node(), posFall.y, time)
@@ -143,7 +143,7 @@ void Item::Fall(engine::Vec3 posFall, float time, float jumpower, int numJump) {
                   .OnComplete([this, jumpower, numJump] { Land(jumpower, numJump); });
 }
 
-// ---- F. Landing -------------------------------------------------------------------------------
+// ---- Landing ------------------------------------------------------------------------------------
 
 void Item::Land(float jumpower, int numJump) {
     Item* container = _itemContain.get();
