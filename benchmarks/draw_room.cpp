@@ -51,9 +51,7 @@ constexpr std::array<Art, 6> kArt{{{"demo/ball", 0.4f, 3},
 // The room: a backdrop and 300 sprites scattered over the view, a fixed mix every run.
 class Room {
 public:
-    explicit Room(bool masked = false) {
-        Application::SetVSyncCount(0);
-        backend = SdlBackend::Open({.hidden = true});
+    explicit Room(SdlBackend* window, bool masked = false) : backend(window) {
         if (!backend) return;
         Node& cam = world.CreateNode("Main Camera");
         cam.SetTag(Camera::kMainCameraTag);
@@ -98,7 +96,7 @@ public:
     }
 
     World world;
-    std::unique_ptr<SdlBackend> backend;
+    SdlBackend* backend;
 
 private:
     // A round window 4 units across for one sorting order.
@@ -112,8 +110,25 @@ private:
     }
 };
 
+// One window for every benchmark of the program (opening SDL's video again for each run costs
+// a second and rasterises the art again), warmed up first: the GL driver's first frames of a
+// process run slower while its buffers grow, which would favour whichever benchmark runs later.
+SdlBackend* SharedBackend() {
+    static const std::unique_ptr<SdlBackend> backend = [] {
+        Application::SetVSyncCount(0);
+        auto opened = SdlBackend::Open({.hidden = true});
+        if (opened) {
+            Room warm(opened.get(), true);
+            for (int frame = 0; frame < 300; ++frame)
+                opened->Present(warm.world);
+        }
+        return opened;
+    }();
+    return backend.get();
+}
+
 void DrawFrames(benchmark::State& state, bool masked) {
-    Room room(masked);
+    Room room(SharedBackend(), masked);
     if (!room.backend) return state.SkipWithError("no display");
     room.backend->Present(room.world);  // rasterises every texture once
     for (auto _ : state)
@@ -143,7 +158,7 @@ struct Blit {
 };
 
 void BM_DrawRoomBare(benchmark::State& state) {
-    Room room;
+    Room room(SharedBackend());
     if (!room.backend) return state.SkipWithError("no display");
     const Camera& camera = *Camera::main();
     const float unit = camera.pixelsPerUnit();
