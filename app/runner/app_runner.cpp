@@ -107,11 +107,12 @@ int RunApp(const CommandLine& options, Backend& backend) {
                 world.Step(seconds);
                 backend.Present(world);
                 ++frames;
-                if (world.time().frameCount == options.atFrame &&
-                    !backend.SaveScreenshot(options.screenshot))
-                    exitCode = 1;
+                const bool screenshotFrame = world.time().frameCount == options.atFrame;
+                if (screenshotFrame && !backend.SaveScreenshot(options.screenshot)) exitCode = 1;
                 for (const auto& path : Screenshots::TakePending())
                     backend.SaveScreenshot(path.string());
+                // A screenshot run without a frame count is done once it has its picture.
+                if (screenshotFrame && options.frames < 0) break;
             }
             world.NotifyQuit();
             Log::Info("playtown: quit after " + std::to_string(frames) + " frames");

@@ -13,9 +13,11 @@ namespace playtown {
 
 struct CommandLine {
     bool headless = false;
-    std::string dataDir;     // empty: the default data directory
-    std::string scene;       // empty: the first scene of the build list
-    int64_t frames = -1;     // stop after this many frames; -1 runs until the window closes
+    std::string dataDir;  // empty: the default data directory
+    std::string scene;    // empty: the first scene of the build list
+    // Stop after this many frames; -1 runs until the window closes (or, with a screenshot, until
+    // it is taken).
+    int64_t frames = -1;
     std::string inputFile;   // a script of touches and keys to replay
     std::string screenshot;  // where to write a screenshot, taken at frame `atFrame`
     int64_t atFrame = -1;

@@ -61,11 +61,14 @@ TEST(WindowRunTest, WithoutADisplayTheGameSaysSoAndAnswersTwo) {
 TEST(WindowRunTest, DemoSceneIsDrawnIntoTheScreenshot) {
     backend_test::KeepGlDriverLoaded();
     testing_support::TempDataDirectory data;
+    testing_support::LogCapture log;
     CommandLine o = DemoOptions(data);
+    o.frames = -1;  // a screenshot run ends with its picture
     o.screenshot = (data / "demo.png").string();
     // The first frame: the window backend steps real time, which a busy machine stretches.
     o.atFrame = 1;
     ASSERT_EQ(playtown::RunApp(o), 0);
+    EXPECT_EQ(log.lines().back().text, "playtown: quit after 1 frames");
     const backend_test::Picture picture(o.screenshot);
     ASSERT_EQ(picture.width(), 1280);
     ASSERT_EQ(picture.height(), 720);
