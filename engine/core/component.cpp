@@ -12,10 +12,16 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return _node->transform(); }
-World& Component::world() const { return _node->world(); }
+Transform& Component::transform() const {
+    return _node->transform();
+}
+World& Component::world() const {
+    return _node->world();
+}
 
-bool Component::isActiveAndEnabled() const { return _enabled && _node->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return _enabled && _node->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -27,7 +33,9 @@ void Component::SetEnabled(bool enabled) {
         world().Deactivate(*this);
 }
 
-void Component::Destroy() { world().QueueDestroy(*this); }
+void Component::Destroy() {
+    world().QueueDestroy(*this);
+}
 
 TaskHandle Component::StartTask(FrameTask task) {
     // Like a deactivated node, a component that is not active starts no task.
@@ -35,9 +43,13 @@ TaskHandle Component::StartTask(FrameTask task) {
     return world().tasks().Start(std::move(task), this);
 }
 
-void Component::StopTask(TaskHandle handle) { world().tasks().Stop(handle); }
+void Component::StopTask(TaskHandle handle) {
+    world().tasks().Stop(handle);
+}
 
-void Component::StopAllTasks() { world().tasks().StopAllOwnedBy(*this); }
+void Component::StopAllTasks() {
+    world().tasks().StopAllOwnedBy(*this);
+}
 
 std::string Component::typeName() const {
     const char* mangled = typeid(*this).name();

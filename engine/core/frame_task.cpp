@@ -100,7 +100,9 @@ bool TaskScheduler::IsDone(uint64_t id) const {
     return it == _tasks.end() || it->id != id || it->stopped || !it->handle || it->handle.done();
 }
 
-bool TaskScheduler::IsRunning(TaskHandle handle) const { return handle && !IsDone(handle.id); }
+bool TaskScheduler::IsRunning(TaskHandle handle) const {
+    return handle && !IsDone(handle.id);
+}
 
 size_t TaskScheduler::runningCount() const {
     return static_cast<size_t>(std::count_if(_tasks.begin(), _tasks.end(), [](const Record& r) {
@@ -153,11 +155,16 @@ bool TaskScheduler::Ready(const Record& r) const {
     if (w.kind == WaitKind::Child) return IsDone(w.child);
     if (_time.frameCount <= w.frame) return false;
     switch (w.kind) {
-        case WaitKind::Frame: return true;
-        case WaitKind::GameTime: return _time.time >= w.until - 1e-9;
-        case WaitKind::RealTime: return _time.unscaledTime >= w.until - 1e-9;
-        case WaitKind::Condition: return w.ready();
-        default: return false;
+        case WaitKind::Frame:
+            return true;
+        case WaitKind::GameTime:
+            return _time.time >= w.until - 1e-9;
+        case WaitKind::RealTime:
+            return _time.unscaledTime >= w.until - 1e-9;
+        case WaitKind::Condition:
+            return w.ready();
+        default:
+            return false;
     }
 }
 
@@ -193,8 +200,12 @@ void TaskScheduler::ResumeWhere(internal::WaitKind kind) {
     Collect();
 }
 
-void TaskScheduler::AfterFixedStep() { ResumeWhere(internal::WaitKind::FixedStep); }
-void TaskScheduler::AtEndOfFrame() { ResumeWhere(internal::WaitKind::EndOfFrame); }
+void TaskScheduler::AfterFixedStep() {
+    ResumeWhere(internal::WaitKind::FixedStep);
+}
+void TaskScheduler::AtEndOfFrame() {
+    ResumeWhere(internal::WaitKind::EndOfFrame);
+}
 
 void TaskScheduler::Collect() {
     if (_depth > 0) return;

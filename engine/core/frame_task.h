@@ -66,10 +66,10 @@ namespace internal {
 enum class WaitKind { Frame, GameTime, RealTime, Condition, EndOfFrame, FixedStep, Child };
 struct Wait {
     WaitKind kind = WaitKind::Frame;
-    int64_t frame = 0;   // the frame the wait began in
-    double until = 0;    // GameTime / RealTime deadline
+    int64_t frame = 0;            // the frame the wait began in
+    double until = 0;             // GameTime / RealTime deadline
     std::function<bool()> ready;  // Condition: resume when it answers true
-    uint64_t child = 0;  // Child: the task waited for
+    uint64_t child = 0;           // Child: the task waited for
 };
 }  // namespace internal
 
@@ -137,9 +137,9 @@ public:
     [[nodiscard]] size_t runningCount() const;
 
     // Frame phases, called by the world.
-    void Tick();             // after Update
-    void AfterFixedStep();   // after each fixed step
-    void AtEndOfFrame();     // after LateUpdate
+    void Tick();            // after Update
+    void AfterFixedStep();  // after each fixed step
+    void AtEndOfFrame();    // after LateUpdate
 
     // Used by the awaiters.
     uint64_t StartChild(FrameTask child, uint64_t parentId);
@@ -207,8 +207,8 @@ inline auto FrameTask::promise_type::await_transform(WaitUntil w) {
     return internal::WaitAwaiter{{internal::WaitKind::Condition, 0, 0, std::move(w.condition), 0}};
 }
 inline auto FrameTask::promise_type::await_transform(WaitWhile w) {
-    return internal::WaitAwaiter{{internal::WaitKind::Condition, 0, 0,
-                                  [c = std::move(w.condition)] { return !c(); }, 0}};
+    return internal::WaitAwaiter{
+        {internal::WaitKind::Condition, 0, 0, [c = std::move(w.condition)] { return !c(); }, 0}};
 }
 inline auto FrameTask::promise_type::await_transform(std::shared_ptr<WaitInstruction> instruction) {
     return internal::WaitAwaiter{{internal::WaitKind::Condition, 0, 0,

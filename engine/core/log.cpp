@@ -24,30 +24,41 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "[info] ";
-        case LogLevel::Warning: return "[warning] ";
-        case LogLevel::Error: return "[error] ";
+        case LogLevel::Info:
+            return "[info] ";
+        case LogLevel::Warning:
+            return "[warning] ";
+        case LogLevel::Error:
+            return "[error] ";
     }
     return "";
 }
 
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& s = State();
     const int len = static_cast<int>(message.size());
-    if (level >= s.consoleLevel) std::fprintf(stderr, "%s%.*s\n", Prefix(level), len, message.data());
+    if (level >= s.consoleLevel)
+        std::fprintf(stderr, "%s%.*s\n", Prefix(level), len, message.data());
     if (s.file) {
         std::fprintf(s.file, "%s%.*s\n", Prefix(level), len, message.data());
         std::fflush(s.file);
     }
     // Copy so a listener may remove itself while being called.
     auto listeners = s.listeners;
-    for (auto& [id, listener] : listeners) listener(level, message);
+    for (auto& [id, listener] : listeners)
+        listener(level, message);
 }
 
 bool Log::SetFile(const std::string& path) {
@@ -59,7 +70,9 @@ bool Log::SetFile(const std::string& path) {
     return s.file != nullptr;
 }
 
-void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }
+void Log::SetConsoleLevel(LogLevel level) {
+    State().consoleLevel = level;
+}
 
 int Log::AddListener(Listener listener) {
     LogState& s = State();
@@ -67,6 +80,8 @@ int Log::AddListener(Listener listener) {
     return s.lastListener;
 }
 
-void Log::RemoveListener(int id) { State().listeners.erase(id); }
+void Log::RemoveListener(int id) {
+    State().listeners.erase(id);
+}
 
 }  // namespace engine

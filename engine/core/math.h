@@ -99,8 +99,8 @@ struct Affine2D {
         return {a * v.x + c * v.y, b * v.x + d * v.y};
     }
     [[nodiscard]] constexpr Affine2D operator*(const Affine2D& o) const {
-        return {a * o.a + c * o.b,         b * o.a + d * o.b,         a * o.c + c * o.d,
-                b * o.c + d * o.d,         a * o.tx + c * o.ty + tx,  b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     [[nodiscard]] Affine2D Inverse() const {
         float det = a * d - b * c;
@@ -116,9 +116,15 @@ struct Affine2D {
 };
 
 namespace math {
-[[nodiscard]] constexpr float Clamp(float v, float lo, float hi) { return std::clamp(v, lo, hi); }
-[[nodiscard]] constexpr float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-[[nodiscard]] constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+[[nodiscard]] constexpr float Clamp(float v, float lo, float hi) {
+    return std::clamp(v, lo, hi);
+}
+[[nodiscard]] constexpr float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+[[nodiscard]] constexpr float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 [[nodiscard]] inline bool Approximately(float a, float b) {
     return std::fabs(a - b) <= std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f);
 }

@@ -11,7 +11,9 @@ Node::Node(World& world, std::string name) : _world(world), _name(std::move(name
 
 Node::~Node() = default;
 
-void Node::SetLayer(int layer) { _layer = std::clamp(layer, 0, 31); }
+void Node::SetLayer(int layer) {
+    _layer = std::clamp(layer, 0, 31);
+}
 
 void Node::SetLayerRecursively(int layer) {
     ForEachInSubtree([layer](Node& n) { n.SetLayer(layer); });
@@ -24,7 +26,8 @@ void Node::SetActive(bool active) {
 }
 
 void Node::UpdateActiveInHierarchy() {
-    const bool parentActive = _parent ? _parent->_activeInHierarchy : (_scene && _scene->isLoaded());
+    const bool parentActive =
+        _parent ? _parent->_activeInHierarchy : (_scene && _scene->isLoaded());
     const bool now = _activeSelf && parentActive && !_destroying;
     if (now == _activeInHierarchy) return;
     _activeInHierarchy = now;
@@ -39,7 +42,8 @@ void Node::UpdateActiveInHierarchy() {
         }
         if (_activeInHierarchy != now) return;  // a callback flipped this node again
     }
-    for (size_t i = 0; i < _children.size(); ++i) _children[i]->UpdateActiveInHierarchy();
+    for (size_t i = 0; i < _children.size(); ++i)
+        _children[i]->UpdateActiveInHierarchy();
 }
 
 Node* Node::GetChild(int index) const {
@@ -114,8 +118,12 @@ void Node::SetSiblingIndex(int index) {
     list->insert(list->begin() + index, this);
 }
 
-void Node::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Node::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Node::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Node::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 Node* Node::Find(std::string_view path) const {
     const Node* current = this;
@@ -146,6 +154,8 @@ Component& Node::AddComponent(std::unique_ptr<Component> component) {
     return c;
 }
 
-void Node::Destroy() { _world.QueueDestroy(*this); }
+void Node::Destroy() {
+    _world.QueueDestroy(*this);
+}
 
 }  // namespace engine

@@ -36,7 +36,8 @@ public:
 
     [[nodiscard]] bool activeSelf() const { return _activeSelf; }
     [[nodiscard]] bool activeInHierarchy() const { return _activeInHierarchy; }
-    // Activating runs Awake/OnEnable in the subtree; deactivating runs OnDisable and ends its tasks.
+    // Activating runs Awake/OnEnable in the subtree; deactivating runs OnDisable and ends its
+    // tasks.
     void SetActive(bool active);
 
     [[nodiscard]] Transform& transform() { return _transform; }
@@ -157,7 +158,8 @@ std::vector<T*> Node::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     const_cast<Node*>(this)->ForEachInSubtree([&](Node& n) {
         if (!includeInactive && !n.activeInHierarchy()) return;
-        for (T* t : n.GetComponents<T>()) out.push_back(t);
+        for (T* t : n.GetComponents<T>())
+            out.push_back(t);
     });
     return out;
 }
@@ -173,7 +175,8 @@ template <class Fn>
 void Node::ForEachInSubtree(Fn&& fn) {
     fn(*this);
     // Index loop: fn may not add or remove children of nodes it has not visited yet.
-    for (size_t i = 0; i < _children.size(); ++i) _children[i]->ForEachInSubtree(fn);
+    for (size_t i = 0; i < _children.size(); ++i)
+        _children[i]->ForEachInSubtree(fn);
 }
 
 }  // namespace engine

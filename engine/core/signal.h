@@ -41,7 +41,8 @@ public:
     void Raise(Args... args) const {
         std::shared_ptr<const List> snapshot = _list;
         if (!snapshot) return;
-        for (const auto& e : *snapshot) (*e.second)(args...);
+        for (const auto& e : *snapshot)
+            (*e.second)(args...);
     }
 
 private:

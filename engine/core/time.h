@@ -1,5 +1,6 @@
 #pragma once
-// Frame time as the world advances it: scaled game time and real time, the fixed step, the frame count.
+// Frame time as the world advances it: scaled game time and real time, the fixed step, the frame
+// count.
 
 #include <cstdint>
 
@@ -14,7 +15,8 @@ struct Time {
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;  // a long stall does not fling things across the room
     int64_t frameCount = 0;
-    bool inFixedStep = false;  // true while fixed-step callbacks run; deltaTime is then the fixed step
+    bool inFixedStep =
+        false;  // true while fixed-step callbacks run; deltaTime is then the fixed step
 };
 
 }  // namespace engine

@@ -7,7 +7,9 @@ namespace {
 uint64_t s_globalChangeStamp = 1;
 }
 
-uint64_t Transform::globalChangeStamp() { return s_globalChangeStamp; }
+uint64_t Transform::globalChangeStamp() {
+    return s_globalChangeStamp;
+}
 
 Transform* Transform::parent() const {
     Node* p = _node.parent();
@@ -20,15 +22,18 @@ void Transform::MarkDirty() {
 }
 
 void Transform::MarkSubtreeDirty() {
-    // A dirty transform's subtree is dirty already: recomputing a child recomputes its parent first.
+    // A dirty transform's subtree is dirty already: recomputing a child recomputes its parent
+    // first.
     if (_dirty) return;
     _dirty = true;
-    for (Node* child : _node.children()) child->transform().MarkSubtreeDirty();
+    for (Node* child : _node.children())
+        child->transform().MarkSubtreeDirty();
 }
 
 uint64_t Transform::changeStamp() const {
     uint64_t stamp = _changeStamp;
-    for (const Transform* p = parent(); p; p = p->parent()) stamp = std::max(stamp, p->_changeStamp);
+    for (const Transform* p = parent(); p; p = p->parent())
+        stamp = std::max(stamp, p->_changeStamp);
     return stamp;
 }
 
@@ -50,8 +55,8 @@ void Transform::SetLocalScale(Vec3 s) {
 void Transform::Recompute() const {
     const float cy = std::cos(_localEuler.y * kDegToRad);
     const float cx = std::cos(_localEuler.x * kDegToRad);
-    Affine2D local = Affine2D::TRS(_localPosition.xy(), _localEuler.z,
-                                   {_localScale.x * cy, _localScale.y * cx});
+    Affine2D local =
+        Affine2D::TRS(_localPosition.xy(), _localEuler.z, {_localScale.x * cy, _localScale.y * cx});
     if (Transform* p = parent()) {
         const Affine2D& pw = p->localToWorld();
         _world = pw * local;

@@ -43,7 +43,9 @@ public:
     [[nodiscard]] const Affine2D& localToWorld() const;
     [[nodiscard]] Vec3 TransformPoint(Vec3 local) const;
     [[nodiscard]] Vec3 InverseTransformPoint(Vec3 world) const;
-    [[nodiscard]] Vec2 TransformVector(Vec2 local) const { return localToWorld().ApplyVector(local); }
+    [[nodiscard]] Vec2 TransformVector(Vec2 local) const {
+        return localToWorld().ApplyVector(local);
+    }
 
     // Changes whenever this transform's world placement may have changed (also through a parent).
     // Systems that mirror transforms (physics) compare it to skip unmoved nodes.

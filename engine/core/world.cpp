@@ -10,7 +10,9 @@ namespace {
 World* s_current = nullptr;
 }
 
-World* World::Current() { return s_current; }
+World* World::Current() {
+    return s_current;
+}
 
 World::World() {
     _previousCurrent = s_current;
@@ -29,8 +31,10 @@ World::~World() {
     // Tear down scenes last-made first: OnDisable and OnDestroy still run for what is left.
     while (!_scenes.empty()) {
         Scene& s = *_scenes.back();
-        for (auto& sys : _systems) sys->SceneUnloading(s);
-        while (!s._roots.empty()) DestroyNodeNow(*s._roots.back());
+        for (auto& sys : _systems)
+            sys->SceneUnloading(s);
+        while (!s._roots.empty())
+            DestroyNodeNow(*s._roots.back());
         _scenes.pop_back();
     }
     _systemsByType.clear();
@@ -48,20 +52,23 @@ void World::Step(float realDeltaSeconds) {
     _time.time += _time.deltaTime;
     ++_time.frameCount;
 
-    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->BeginFrame();
+    for (size_t i = 0; i < _systems.size(); ++i)
+        _systems[i]->BeginFrame();
     RunStarts();
     RunFixedSteps();
     RunStarts();
 
     ForEachLive([](Component& c) { c.Update(); });
     _tasks.Tick();
-    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->AfterTasks();
+    for (size_t i = 0; i < _systems.size(); ++i)
+        _systems[i]->AfterTasks();
     ForEachLive([](Component& c) { c.LateUpdate(); });
     _tasks.AtEndOfFrame();
 
     ProcessDestroyQueue();
     CompactLive();
-    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->EndFrame();
+    for (size_t i = 0; i < _systems.size(); ++i)
+        _systems[i]->EndFrame();
 }
 
 void World::RunFixedSteps() {
@@ -75,7 +82,8 @@ void World::RunFixedSteps() {
         _time.inFixedStep = true;
         _time.deltaTime = step;
         ForEachLive([](Component& c) { c.FixedUpdate(); });
-        for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->FixedStep();
+        for (size_t i = 0; i < _systems.size(); ++i)
+            _systems[i]->FixedStep();
         _tasks.AfterFixedStep();
         _time.inFixedStep = false;
         _time.deltaTime = frameDelta;
@@ -109,7 +117,8 @@ void World::RunStarts() {
 void World::CompactLive() {
     if (!_liveHasGaps) return;
     std::erase(_live, nullptr);
-    for (size_t i = 0; i < _live.size(); ++i) _live[i]->_liveIndex = static_cast<int>(i);
+    for (size_t i = 0; i < _live.size(); ++i)
+        _live[i]->_liveIndex = static_cast<int>(i);
     _liveHasGaps = false;
 }
 
@@ -200,7 +209,8 @@ void World::QueueDestroy(Node& node) {
     _destroyNodes.emplace_back(&node);
     node.ForEachInSubtree([](Node& n) {
         n._destroying = true;
-        for (auto& c : n._components) c->_destroying = true;
+        for (auto& c : n._components)
+            c->_destroying = true;
     });
 }
 
@@ -237,7 +247,9 @@ void World::DestroyComponentNow(Component& c) {
     if (it != list.end()) list.erase(it);
 }
 
-void World::DestroyImmediate(Node& node) { DestroyNodeNow(node); }
+void World::DestroyImmediate(Node& node) {
+    DestroyNodeNow(node);
+}
 
 void World::DestroyNodeNow(Node& node) {
     // First every OnDisable of the subtree, then every OnDestroy, then the nodes go.
@@ -290,7 +302,8 @@ void World::MarkLoaded(Scene& scene) {
     scene._loaded = true;
     {
         ActivationBatch batch(*this);
-        for (size_t i = 0; i < scene._roots.size(); ++i) scene._roots[i]->UpdateActiveInHierarchy();
+        for (size_t i = 0; i < scene._roots.size(); ++i)
+            scene._roots[i]->UpdateActiveInHierarchy();
     }
     onSceneLoaded.Raise(scene.info());
 }
@@ -299,8 +312,10 @@ void World::UnloadScene(Scene& scene) {
     if (&scene == _persistent) return;
     const SceneInfo info = scene.info();
     const bool wasLoaded = scene._loaded;  // a scene dropped half-built was never loaded
-    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->SceneUnloading(scene);
-    while (!scene._roots.empty()) DestroyNodeNow(*scene._roots.back());
+    for (size_t i = 0; i < _systems.size(); ++i)
+        _systems[i]->SceneUnloading(scene);
+    while (!scene._roots.empty())
+        DestroyNodeNow(*scene._roots.back());
     const bool wasActive = _activeScene == &scene;
     std::erase_if(_scenes, [&](const auto& s) { return s.get() == &scene; });
     if (wasActive) {
@@ -326,7 +341,8 @@ void World::SetActiveScene(Scene& scene) {
 
 void World::DontDestroyOnLoad(Node& node) {
     Node* root = &node;
-    while (root->parent()) root = root->parent();
+    while (root->parent())
+        root = root->parent();
     if (root->_scene == _persistent) return;
     DetachRoot(*root);
     AttachRoot(*root, *_persistent);

@@ -170,7 +170,8 @@ std::vector<T*> World::FindComponents(bool includeInactive) const {
     std::vector<T*> out;
     ForEachNode([&](Node& n) {
         if (!includeInactive && !n.activeInHierarchy()) return;
-        for (T* t : n.GetComponents<T>()) out.push_back(t);
+        for (T* t : n.GetComponents<T>())
+            out.push_back(t);
     });
     return out;
 }
@@ -179,7 +180,8 @@ template <class Fn>
 void World::ForEachNode(Fn&& fn) const {
     for (const auto& scene : _scenes) {
         if (!scene->isLoaded()) continue;
-        for (size_t i = 0; i < scene->roots().size(); ++i) scene->roots()[i]->ForEachInSubtree(fn);
+        for (size_t i = 0; i < scene->roots().size(); ++i)
+            scene->roots()[i]->ForEachInSubtree(fn);
     }
 }
 

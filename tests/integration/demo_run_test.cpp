@@ -8,8 +8,8 @@
 
 #include "app/runner/app_runner.h"
 #include "engine/backend/headless_backend.h"
-#include "tests/support/temp_data_directory.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/temp_data_directory.h"
 
 namespace {
 

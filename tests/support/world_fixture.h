@@ -13,7 +13,8 @@ protected:
 
     // Runs n frames of kFrame real seconds each.
     void Frames(int n = 1) {
-        for (int i = 0; i < n; ++i) world.Step(kFrame);
+        for (int i = 0; i < n; ++i)
+            world.Step(kFrame);
     }
     // Runs frames until `seconds` of real time have passed.
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }

@@ -7,16 +7,16 @@
 #include <string>
 
 #include "engine/storage/data_directory.h"
-#include "tests/support/temp_data_directory.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/temp_data_directory.h"
 
 namespace {
 
 using engine::DataFiles;
 using engine::LogLevel;
-using testing_support::Listing;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing_support::Listing;
 using testing_support::LogCapture;
 
 class DataFilesTest : public testing::Test {

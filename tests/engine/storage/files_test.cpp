@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/temp_data_directory.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/temp_data_directory.h"
 
 namespace {
 
 using engine::Files;
 using engine::LogLevel;
-using testing_support::Listing;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing_support::Listing;
 using testing_support::LogCapture;
 
 class FilesTest : public testing::Test {

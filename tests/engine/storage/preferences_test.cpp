@@ -12,8 +12,8 @@
 
 #include "engine/core/world.h"
 #include "engine/storage/files.h"
-#include "tests/support/temp_data_directory.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/temp_data_directory.h"
 
 namespace {
 
@@ -21,10 +21,10 @@ using engine::Files;
 using engine::LogLevel;
 using engine::Preferences;
 using engine::World;
-using testing_support::Listing;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing_support::Listing;
 using testing_support::LogCapture;
 
 class PreferencesTest : public testing::Test {
