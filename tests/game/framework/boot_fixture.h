@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "engine/scene/scene_manager.h"
+#include "tests/support/temp_data_directory.h"
 #include "tests/support/world_fixture.h"
 
 namespace game::fixtures {
@@ -26,6 +27,7 @@ protected:
                                     engine::LoadSceneMode mode = engine::LoadSceneMode::Single);
 
 private:
+    testing_support::TempDataDirectory _data;  // stored settings start from their defaults
     std::filesystem::path _previousRoot;
     int _targetFrameRate = 0;
     int _vSyncCount = 0;
