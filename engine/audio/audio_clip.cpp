@@ -59,19 +59,19 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view name) {
 std::shared_ptr<const AudioClip> AudioClip::FromWav(std::string name,
                                                     std::span<const uint8_t> bytes,
                                                     std::string* error) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length)) {
         if (error) *error = SDL_GetError();
         return nullptr;
     }
     // Keep 16-bit samples at the file's rate; more than two channels are mixed down to stereo.
-    const int channels = std::min<int>(spec.channels, 2);
+    const int channels = std::min<int>(wavFormat.channels, 2);
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                          static_cast<Uint8>(channels), spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS,
+                          static_cast<Uint8>(channels), wavFormat.freq) < 0) {
         if (error) *error = SDL_GetError();
         SDL_FreeWAV(buffer);
         return nullptr;
@@ -93,7 +93,7 @@ std::shared_ptr<const AudioClip> AudioClip::FromWav(std::string name,
     std::vector<int16_t> samples(convertedBytes / sizeof(int16_t));
     samples.resize(samples.size() - samples.size() % static_cast<size_t>(channels));
     std::memcpy(samples.data(), converted.data(), samples.size() * sizeof(int16_t));
-    return FromSamples(std::move(name), spec.freq, channels, std::move(samples));
+    return FromSamples(std::move(name), wavFormat.freq, channels, std::move(samples));
 }
 
 std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, int sampleRate,
