@@ -1,18 +1,15 @@
 // Scene files: an AudioSource reads its designer fields, refuses values that make no sense, and
 // plays on awake once loaded.
 
-#include <nlohmann/json.hpp>
-
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
 #include "engine/audio/audio_listener.h"
-#include "engine/scene/component_registry.h"
-#include "engine/scene/read_context.h"
 #include "engine/scene/scene_load_error.h"
 #include "tests/engine/audio/audio_fixture.h"
+#include "tests/support/component_loading.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -24,19 +21,8 @@ using engine::AudioSource;
 
 class AudioLoaderTest : public AudioTest {
 protected:
-    // Makes the named component on a new node from its JSON fields, as a scene file would.
     engine::Component& Load(const std::string& type, const std::string& fields) {
-        const auto* entry = engine::ComponentRegistry::Find(type);
-        EXPECT_NE(entry, nullptr) << type;
-        const nlohmann::json json = nlohmann::json::parse(fields);
-        const std::string file = "test.json";
-        const engine::scene_detail::ReadContext context(file, nullptr);
-        const engine::scene_detail::JsonLocation where;
-        std::unique_ptr<engine::Component> made = entry->make();
-        const engine::FieldReader in(context, json, where);
-        if (entry->load) entry->load(*made, in);
-        in.CheckAllRead();
-        return world.CreateNode(type).AddComponent(std::move(made));
+        return testing_support::LoadComponent(world, type, fields);
     }
 };
 

@@ -1,15 +1,13 @@
 // Colliders read their designer fields from scene files, and a loaded shape is what queries hit.
-#include <nlohmann/json.hpp>
 
 #include <string>
 
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/polygon_collider_2d.h"
-#include "engine/scene/component_registry.h"
-#include "engine/scene/read_context.h"
 #include "engine/scene/scene_load_error.h"
 #include "tests/engine/physics/physics_fixture.h"
+#include "tests/support/component_loading.h"
 
 namespace {
 
@@ -17,21 +15,9 @@ using engine::Vec2;
 
 class ColliderLoaderTest : public physics_testing::PhysicsTest {
 protected:
-    // Makes the named component on a new node from its JSON fields, as a scene file would.
     template <class C>
     C& Load(const std::string& type, const char* fields) {
-        const auto* entry = engine::ComponentRegistry::Find(type);
-        EXPECT_NE(entry, nullptr) << type;
-        const nlohmann::json json = nlohmann::json::parse(fields);
-        const std::string file = "test.json";
-        const engine::scene_detail::ReadContext context(file, nullptr);
-        const engine::scene_detail::JsonLocation where;
-        std::unique_ptr<engine::Component> made = entry->make();
-        const engine::FieldReader in(context, json, where);
-        entry->load(*made, in);
-        in.CheckAllRead();
-        auto& component = static_cast<C&>(world.CreateNode(type).AddComponent(std::move(made)));
-        return component;
+        return static_cast<C&>(testing_support::LoadComponent(world, type, fields));
     }
 };
 
