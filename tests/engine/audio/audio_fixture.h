@@ -5,21 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "tests/support/silent_clip.h"
 #include "tests/support/world_fixture.h"
 
 namespace audio_test {
 
-// A clip of `seconds` (silent: only its length matters to the system), at a low rate to stay
-// small.
-inline std::shared_ptr<const engine::AudioClip> Clip(std::string name, float seconds) {
-    constexpr int kRate = 1000;
-    return engine::AudioClip::FromSamples(
-        std::move(name), kRate, 1,
-        std::vector<int16_t>(static_cast<size_t>(seconds * kRate + 0.5f), 0));
-}
+using testing_support::Clip;
 
 class AudioTest : public testing_support::WorldTest {
 protected:

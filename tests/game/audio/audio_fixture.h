@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/scene/content.h"
@@ -25,17 +24,12 @@
 #include "game/audio/audio_manager.h"
 #include "game/audio/sound_manager.h"
 #include "game/persistence/v_data_block.h"
+#include "tests/support/silent_clip.h"
 #include "tests/support/temp_data_directory.h"
 
 namespace audio_test {
 
-// A silent clip of `seconds` (only its length matters), at a low rate to stay small.
-inline std::shared_ptr<const engine::AudioClip> Clip(std::string name, float seconds) {
-    constexpr int kRate = 1000;
-    return engine::AudioClip::FromSamples(
-        std::move(name), kRate, 1,
-        std::vector<int16_t>(static_cast<size_t>(seconds * kRate + 0.5f), 0));
-}
+using testing_support::Clip;
 
 // A configured sound of a silent clip.
 inline game::AudioConfig Config(std::string name, float seconds,
