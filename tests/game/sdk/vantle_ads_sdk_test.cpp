@@ -1,0 +1,63 @@
+#include "game/sdk/vantle_ads_sdk.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/sdk/vantle_sdk.h"
+
+namespace game {
+namespace {
+
+// Answers every request at once with what the test set.
+class AnsweringAds final : public IAdsManager {
+public:
+    bool earned = false;
+    int interstitials = 0;
+
+    void ShowInterstitial(OnClosed onClosed) override {
+        ++interstitials;
+        onClosed();
+    }
+    void ShowRewarded(OnReward onReward) override { onReward(earned); }
+};
+
+class VantleAdsSdkTest : public ::testing::Test {
+protected:
+    void TearDown() override { VantleAdsSdk::SetManager(nullptr); }
+
+    // Every answer the rewarded callback got.
+    static std::vector<bool> Rewarded() {
+        std::vector<bool> answers;
+        VantleAdsSdk::ShowRewarded([&](bool earned) { answers.push_back(earned); },
+                                   "House_item_unlock", {});
+        return answers;
+    }
+};
+
+TEST_F(VantleAdsSdkTest, WithoutBackEndNothingIsShownAndEveryCallbackRunsOnce) {
+    EXPECT_EQ(Rewarded(), std::vector<bool>{false});
+    int closed = 0;
+    EXPECT_FALSE(VantleAdsSdk::ShowInterstitial([&] { ++closed; }, "ChangeRoom", {}));
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(VantleAdsSdkTest, TheBackEndDecidesWhetherTheRewardWasEarned) {
+    AnsweringAds ads;
+    VantleAdsSdk::SetManager(&ads);
+    EXPECT_EQ(Rewarded(), std::vector<bool>{false});
+    ads.earned = true;
+    EXPECT_EQ(Rewarded(), std::vector<bool>{true});
+    EXPECT_TRUE(VantleAdsSdk::ShowInterstitial("ChangeRoom", {}));
+    EXPECT_EQ(ads.interstitials, 1);
+}
+
+TEST(DescribeEventTest, PairsKeysWithValuesAndDropsAKeyWithoutValue) {
+    EXPECT_EQ(DescribeEvent("Room_Click", {"Location", "House"}), "Room_Click Location=House");
+    EXPECT_EQ(DescribeEvent("Room_Click", {"Location", "House", "Orphan"}),
+              "Room_Click Location=House");
+    EXPECT_EQ(DescribeEvent("Start", {}), "Start");
+}
+
+}  // namespace
+}  // namespace game
