@@ -94,6 +94,8 @@ struct EventUnlockItem {
     engine::Ref<Item> item;
 };
 struct EventLoadingShow {};
+// The loading cover goes away again without a scene change (a room change that did not happen).
+struct EventLoadingHide {};
 struct EventBtnEmoji {
     bool IsShow = false;
     uint16_t Id = 0;  // 0 a person, 1 a pet

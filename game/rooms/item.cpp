@@ -1,7 +1,6 @@
 #include "game/rooms/item.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "engine/core/random.h"
@@ -15,12 +14,12 @@
 #include "game/framework/game_events.h"
 #include "game/framework/static_bus.h"
 #include "game/framework/transform_extensions.h"
-#include "game/persistence/unlock_blocks.h"
 #include "game/rooms/item_machine.h"
 #include "game/rooms/item_room.h"
 #include "game/rooms/item_skeleton.h"
 #include "game/rooms/room_character.h"
 #include "game/rooms/room_draw_order.h"
+#include "game/rooms/room_locks.h"
 #include "game/rooms/room_sounds.h"
 
 namespace game {
@@ -31,19 +30,9 @@ constexpr float kSizeOff = -10;        // what _size reads while the item is off
 constexpr float kBoxDepth = 0.00001f;  // local z of a box in its container
 constexpr float kRadioDelay = 0.1f;
 
-std::string LowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 std::string ActiveSceneName(const engine::World& world) {
     const engine::Scene* scene = world.activeScene();
     return scene ? scene->name() : std::string();
-}
-
-bool IsLocked(const std::string& key) {
-    return DataItemAds::Get(key).IsAds();
 }
 
 }  // namespace
@@ -80,7 +69,7 @@ void Item::OnDestroy() {
 void Item::Init() {
     if (move && !floor) SetRender(0, false);
     if (type == ItemType::Stair && _adsObj)
-        _adsObj->SetActive(IsLocked(LowerCase(ActiveSceneName(world())) + "_stair"));
+        _adsObj->SetActive(RoomLocks::IsLocked(RoomLocks::Key(ActiveSceneName(world()), "_stair")));
     if (type == ItemType::CreamCone) {
         // The cone's front part covers what is put into it; a cone with fewer parts sets those.
         static constexpr float kConeDepths[] = {-0.002f, -0.001f, 0.0001f};
@@ -162,13 +151,13 @@ void Item::SortItem(std::vector<engine::Ref<Item>>& list) {
 // ---- Switching --------------------------------------------------------------------------------
 
 std::string Item::LockKey() const {
-    return LowerCase(ActiveSceneName(world())) + "_" + node().name();
+    return RoomLocks::Key(ActiveSceneName(world()), "_" + node().name());
 }
 
 void Item::CheckOnOff(bool isInit) {
     if (!isInit && isReward) {
         const std::string key = LockKey();
-        if (IsLocked(key)) {
+        if (RoomLocks::IsLocked(key)) {
             StaticBus<EventUnlockItem>::Post({key, this});
             return;
         }
@@ -177,7 +166,7 @@ void Item::CheckOnOff(bool isInit) {
 }
 
 void Item::OnOff(bool isInit) {
-    if (_adsObj) _adsObj->SetActive(IsLocked(LockKey()));
+    if (_adsObj) _adsObj->SetActive(RoomLocks::IsLocked(LockKey()));
     if (!isInit) dataStatus->isOn = !dataStatus->isOn;
     ShowOnOff(isInit);
 }
@@ -186,7 +175,7 @@ void Item::ShowOnOff(bool isInit) {
     // The ice-cream machine's stored state is settled first, so what shows is what is stored.
     if (auto* iceCream = node().GetComponent<ItemMachine>();
         iceCream && iceCream->isOnWhenUnlocked())
-        dataStatus->isOn = !IsLocked(LockKey());
+        dataStatus->isOn = !RoomLocks::IsLocked(LockKey());
     const bool on = dataStatus->isOn;
     if (auto* skeleton = dynamic_cast<ItemSkeleton*>(_animation.get()))
         skeleton->SetAnimation(0, on ? _animOpen : _animClose, on ? _loopAnimOn : _loopAnimOff);
@@ -276,9 +265,9 @@ void Item::TurnOffSound(bool isInit) {
 
 void Item::UnlockItemSuccess(const std::string& key) {
     if (type == ItemType::HotdogMachine) return;
-    DataItemAds::Get(key).SetIsAds(false);
+    RoomLocks::Unlock(key);
     // The unlock switches the item on (a tap toggle could switch an item restored on off).
-    if (_adsObj) _adsObj->SetActive(IsLocked(LockKey()));
+    if (_adsObj) _adsObj->SetActive(RoomLocks::IsLocked(LockKey()));
     dataStatus->isOn = true;
     ShowOnOff(false);
 }
@@ -334,6 +323,14 @@ void Item::TakeOutBin() {
 void Item::KillTween() {
     _twFall.Kill();
     _twRebound.Kill();
+}
+
+void Item::FinishMoves() {
+    // A finished fall starts the landing hop; a few rounds end any chain of them.
+    for (int round = 0; round < 4 && (_twFall.IsActive() || _twRebound.IsActive()); ++round) {
+        _twFall.Complete();
+        _twRebound.Complete();
+    }
 }
 
 void Item::RemoveCharInBaberMachine() {

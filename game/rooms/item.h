@@ -166,6 +166,9 @@ public:
     // The falling move to posFall's height, then the landing.
     void Fall(engine::Vec3 posFall, float time, float jumpower, int numJump);
     void KillTween();
+    // Ends a running fall, landing hop, slide or seating at once, at its end place, so a room
+    // saved mid-landing stores where the item comes to rest.
+    void FinishMoves();
 
     // For a character resting on a barber seat: frees the machine's slot.
     void RemoveCharInBaberMachine();

@@ -9,9 +9,19 @@
 //
 // Every hook does nothing (or answers "not concerned") unless overridden.
 
+namespace engine {
+class Node;
+}
+
 namespace game {
 
 class Item;
+
+// How a press goes on after the machine under the finger had its say.
+enum class PressVerdict {
+    Continue,  // the controller goes on with the item's kind, pick-up and switching
+    End,       // the press ends here, for this frame
+};
 
 // How the scan goes on after a machine under the item let go had its say about that hit.
 enum class DropVerdict {
@@ -33,6 +43,15 @@ enum class DropStep {
 
 class ItemMachine {
 public:
+    // ---- As the item under a finger ----
+    // A press on this item (collider is the node of the collider hit, one of its children): a
+    // machine's button, tap or toy runs, an elevator button sets the room's target scene.
+    virtual PressVerdict OnPressed(engine::Node& /*collider*/) { return PressVerdict::Continue; }
+    // The finger that last pressed this item lifted (the hammer swings).
+    virtual void OnReleased() {}
+    // The Classroom's vending machine, which holds items back (vending) until it releases them.
+    [[nodiscard]] virtual bool isVendingMachine() const { return false; }
+
     // ---- As the item let go ----
     // Before the item leaves its container: a fruit bag or a sprinkler drops its interaction, the
     // piano lets its prize go. True: the item falls on its own (the basketball) and the drop stops.

@@ -40,7 +40,7 @@ void FixtureCharacter::Hold(Item& item, bool left) {
     _held[left ? 0 : 1] = &item;
 }
 
-void FixtureCharacter::Release(const Item& item) {
+void FixtureCharacter::ReleaseHeld(const Item& item) {
     for (engine::Ref<Item>& held : _held)
         if (held.get() == &item) held = nullptr;
 }
@@ -48,6 +48,18 @@ void FixtureCharacter::Release(const Item& item) {
 void FixtureCharacter::Eat(Item& item) {
     calls.push_back("Eat " + item.node().name());
     item.node().Destroy();
+}
+
+void FixtureCharacter::Restore(const CharacterInRoomData& from) {
+    calls.emplace_back("Restore");
+    characterId = from.id;
+    skin = from.skinType;
+    state = from.characterState;
+    suitTech = from.isEquipSuitTech;
+    animation = from.nameAnim;
+    if (from.characterData) data = from.characterData;
+    record = from;
+    transform().SetLocalScale(kDressedScale);
 }
 
 GarmentChange FixtureCharacter::Dress(Item& garment) {
@@ -86,6 +98,8 @@ REGISTER_COMPONENT(FixtureCharacter, [](FixtureCharacter& self, const engine::Fi
     in("inRoom", self.isInRoom);
     in("handLeft", self.handLeft);
     in("handRight", self.handRight);
+    in("petName", self.pet);
+    in("id", self.characterId);
 });
 
 REGISTER_COMPONENT(FixtureGarment, &ReadItemFields);

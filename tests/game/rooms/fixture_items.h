@@ -4,15 +4,18 @@
 //   - FixtureRoom: the room controller's side (ItemRoom): the floor, the lowest landing height,
 //     the selection bar flag; it lays out the room's depth on EventSortItem and records the
 //     controller hand-offs;
-//   - FixtureCharacter: a character or pet (RoomCharacter) that records what the drop asks of
-//     it and holds, eats and dresses as asked;
-//   - FixtureGarment: a garment (RoomGarment) that records folds, hangers and costumes;
+//   - FixtureCharacter: a character or pet (RoomCharacter) that records what the drop and the
+//     controller ask of it, holds, eats and dresses as asked, and keeps its room record's fields
+//     as plain members;
+//   - FixtureGarment: a garment (RoomGarment) that records folds, hangers and costumes, with a
+//     costume name for the save;
 //   - FixtureMachine: a machine or toy (ItemMachine) that records the hooks a drop calls on it
 //     and answers each machine step as told;
 //   - FixtureSkeleton: a skeletal view (ItemSkeleton) that records the animations asked of it.
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,10 +73,21 @@ public:
     engine::Ref<engine::Node> handRight;
     // What Dress answers next.
     GarmentChange nextDress;
-    // Every call the drop made, in order ("PlayDropSit", "Sit", "Hold Cup left", ...).
+    // Every call the drop and the controller made, in order ("PlayDropSit", "Sit",
+    // "Hold Cup left", "OnPicked", ...).
     std::vector<std::string> calls;
+    PetName pet = PetName::Pet1;
+    // The fields of its room record.
+    int characterId = 0;
+    SkinType skin = SkinType::Avatar;
+    std::shared_ptr<CharacterData> data = std::make_shared<CharacterData>();
+    CharacterState state = CharacterState::Idle;
+    bool suitTech = false;
+    std::string animation;
+    CharacterInRoomData record;
 
     [[nodiscard]] bool inRoom() const override { return isInRoom; }
+    void SetInRoom(bool inRoom) override { isInRoom = inRoom; }
     void PlayDropSit() override { calls.emplace_back("PlayDropSit"); }
     void PlayDropLay() override { calls.emplace_back("PlayDropLay"); }
     void PlayDropStand() override { calls.emplace_back("PlayDropStand"); }
@@ -89,11 +103,25 @@ public:
     }
     [[nodiscard]] bool IsHandEmpty(bool left) const override { return !_held[left ? 0 : 1]; }
     void Hold(Item& item, bool left) override;
-    // A finger takes a held item out of the hand.
-    void Release(const Item& item);
+    void ReleaseHeld(const Item& item) override;
     void Eat(Item& item) override;
     GarmentChange Dress(Item& garment) override;
     void ReturnToSelectionBar() override;
+
+    void OnPicked() override { calls.emplace_back("OnPicked"); }
+    [[nodiscard]] PetName petName() const override { return pet; }
+    [[nodiscard]] int id() const override { return characterId; }
+    [[nodiscard]] SkinType skinType() const override { return skin; }
+    [[nodiscard]] std::shared_ptr<CharacterData> characterData() const override { return data; }
+    [[nodiscard]] CharacterState characterState() const override { return state; }
+    [[nodiscard]] bool isEquipSuitTech() const override { return suitTech; }
+    [[nodiscard]] std::string nameAnim() const override { return animation; }
+    [[nodiscard]] const CharacterInRoomData& characterInRoomData() const override { return record; }
+    // Takes the record's fields; its body size sets this scale, as a dressed character's does.
+    static constexpr engine::Vec3 kDressedScale{4, 4, 1};
+    void Restore(const CharacterInRoomData& from) override;
+    void SetCharacterInRoomData(const CharacterInRoomData& saved) override { record = saved; }
+    void DressFirstVisit() override { calls.emplace_back("DressFirstVisit"); }
 
 private:
     std::array<engine::Ref<Item>, 2> _held;
@@ -105,10 +133,24 @@ public:
     bool folded = false;
     engine::Ref<Item> hungOn;
     int costumeChanges = 0;
+    std::string costume = "shirt_blue";
+    engine::Color shade = engine::Color::White();
+    bool suitTech = false;
+    // The scenes ShowAds was asked for.
+    std::vector<std::string> adsShown;
 
     void Fold(bool isFold) override;
     void Hanger(Item& rail) override;
     void ChangeCostume(const engine::Ref<Costume>&, engine::Color) override { ++costumeChanges; }
+    [[nodiscard]] bool isSuitTech() const override { return suitTech; }
+    void ShowAds(const std::string& sceneName) override { adsShown.push_back(sceneName); }
+    void LeaveHanger() override { hungOn = nullptr; }
+    [[nodiscard]] std::string costumeName() const override { return costume; }
+    [[nodiscard]] engine::Color color() const override { return shade; }
+    void RestoreCostume(const std::string& name, engine::Color restored) override {
+        costume = name;
+        shade = restored;
+    }
 };
 
 class FixtureMachine final : public Item, public ItemMachine {

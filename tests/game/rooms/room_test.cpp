@@ -54,7 +54,7 @@ void RoomTest::PickUp(Item& picked) {
     picked.KillTween();
     picked.SetRender(picked.type == ItemType::Character ? 500 : 100, true);
     if (auto* holder = dynamic_cast<FixtureCharacter*>(picked.itemContain()))
-        holder->Release(picked);
+        holder->ReleaseHeld(picked);
     if (Seat* seat = picked.seat()) {
         seat->seated = false;
         picked.SetIndexSeat(-1);
