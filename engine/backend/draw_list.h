@@ -3,7 +3,8 @@
 // world z first (smaller z is in front), then the order they were found in the scene tree.
 //
 // Each item also says what it draws, so the headless backend records a frame a test can read and
-// the window backend draws from the same numbers.
+// the window backend draws from the same numbers. A skeleton (SkeletonAnimation) is one sprite
+// item per attachment it shows, consecutive, in its slots' order.
 
 #include <string>
 #include <vector>

@@ -1,12 +1,14 @@
 #include "engine/backend/sdl_canvas_painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
 #include "engine/backend/sprite_textures.h"
 #include "engine/core/node.h"
 #include "engine/render/sprite.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -76,6 +78,11 @@ void SdlCanvasPainter::Paint(SdlFrame& frame, World& world) {
 
 void SdlCanvasPainter::DrawGraphic(SdlFrame& frame, const Graphic& graphic) {
     if (graphic.effectiveAlpha() <= 0) return;
+    // A skeleton's parts are placed by its bones, not by its rect.
+    if (const auto* skeleton = dynamic_cast<const SkeletonGraphic*>(&graphic)) {
+        if (ClipToMasks(frame, graphic)) DrawSkeleton(frame, *skeleton);
+        return;
+    }
     const RectTransform& rectTransform = graphic.rectTransform();
     rectTransform.UpdateLayout();
     const Rect r = rectTransform.rect();
@@ -205,6 +212,27 @@ void SdlCanvasPainter::DrawText(SdlFrame& frame, const Text& text, const RectFra
             dest.y += (std::round(at.y) - at.y) / frame.pixelScale / rect.toFrame.d;
         }
         AddQuad({dest, {0, 0, 1, 1}}, rect, color);
+        Flush(frame, texture.texture);
+    }
+}
+
+void SdlCanvasPainter::DrawSkeleton(SdlFrame& frame, const SkeletonGraphic& skeleton) {
+    _parts.clear();
+    skeleton.CollectParts(_parts);
+    for (const SkeletonPart& part : _parts) {
+        const Vec2 size = part.pose.size * frame.pixelScale;
+        const SpriteTexture texture = frame.textures.Get(part.sprite, size.x, size.y);
+        if (!texture.texture) continue;
+        const auto corners = part.pose.Corners();  // bottom-left, bottom-right, top-right, top-left
+        const float u0 = part.pose.flipX ? 1 : 0, v0 = part.pose.flipY ? 1 : 0;
+        const std::array<Vec2, 4> uv{Vec2{u0, 1 - v0}, Vec2{1 - u0, 1 - v0}, Vec2{1 - u0, v0},
+                                     Vec2{u0, v0}};
+        const SDL_Color color = VertexColor(part.color, part.color.a);
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 p = Canvas::WorldToScreen(corners[i]);
+            _vertices.push_back({{p.x, p.y}, color, {uv[i].x, uv[i].y}});
+        }
+        _indices.insert(_indices.end(), {0, 1, 2, 0, 2, 3});
         Flush(frame, texture.texture);
     }
 }

@@ -10,6 +10,8 @@
 //             (kept at its art size in canvas units), or filled; without a sprite, a plain rect
 //             in the colour.
 //   RawImage  its texture (a sprite by name) through its uv window, repeating beyond 0..1.
+//   SkeletonGraphic  each attachment of its posed skeleton, in slot order, turned and tinted
+//             as its bone and slot say (the rect only places the rig's origin).
 //   Text      its visible text (markup removed) in Quicksand, bold or regular, at its font size,
 //             wrapped at spaces, aligned in its rect, with its outline. Glyphs are rasterised at
 //             the size they show in window pixels and drawn on whole pixels when unrotated.
@@ -30,12 +32,14 @@
 #include "engine/backend/text_raster.h"
 #include "engine/backend/text_textures.h"
 #include "engine/core/math.h"
+#include "engine/skeleton/skeleton_part.h"
 
 namespace engine {
 
 class Graphic;
 class Image;
 class RawImage;
+class SkeletonGraphic;
 class Text;
 
 class SdlCanvasPainter final : public FramePainter {
@@ -64,6 +68,7 @@ private:
     void DrawImage(SdlFrame& frame, const Image& image, const RectFrame& rect);
     void DrawRawImage(SdlFrame& frame, const RawImage& image, const RectFrame& rect);
     void DrawText(SdlFrame& frame, const Text& text, const RectFrame& rect);
+    void DrawSkeleton(SdlFrame& frame, const SkeletonGraphic& skeleton);
     // Queues the polygon's triangles for the next Flush.
     void AddPolygon(const UiPolygon& polygon, const RectFrame& rect, SDL_Color color);
     void AddQuad(const UiQuad& quad, const RectFrame& rect, SDL_Color color);
@@ -88,6 +93,7 @@ private:
     FrameCache<LabelKey, std::vector<TextLine>> _labels;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
+    std::vector<SkeletonPart> _parts;  // reused every frame
     SDL_Rect _callerClip{};
     bool _callerClipped = false;
 };

@@ -10,7 +10,11 @@ namespace engine {
 
 SpritePose SpritePose::Of(const Sprite& sprite, const Transform& transform, bool flipX,
                           bool flipY) {
-    const Affine2D& m = transform.localToWorld();
+    return Place(sprite.worldSize(), sprite.pivot, transform.localToWorld(), flipX, flipY);
+}
+
+SpritePose SpritePose::Place(Vec2 worldSize, Vec2 pivot, const Affine2D& m, bool flipX,
+                             bool flipY) {
     const float scaleX = std::hypot(m.a, m.b);
     const float determinant = m.a * m.d - m.b * m.c;
     // A mirroring map is read as a mirror in x: its x axis points back along the rotation.
@@ -20,12 +24,11 @@ SpritePose SpritePose::Of(const Sprite& sprite, const Transform& transform, bool
 
     SpritePose pose;
     pose.position = {m.tx, m.ty};
-    pose.size = {sprite.worldSize().x * scaleX, sprite.worldSize().y * scaleY};
+    pose.size = {worldSize.x * scaleX, worldSize.y * scaleY};
     pose.rotation = angle * kRadToDeg;
     pose.flipX = mirrored != flipX;
     pose.flipY = flipY;
-    pose.pivot = {pose.flipX ? 1 - sprite.pivot.x : sprite.pivot.x,
-                  pose.flipY ? 1 - sprite.pivot.y : sprite.pivot.y};
+    pose.pivot = {pose.flipX ? 1 - pivot.x : pivot.x, pose.flipY ? 1 - pivot.y : pivot.y};
     return pose;
 }
 

@@ -27,6 +27,10 @@ struct SpritePose {
     // The pose of a sprite on a node, with the renderer's own flips.
     [[nodiscard]] static SpritePose Of(const Sprite& sprite, const Transform& transform, bool flipX,
                                        bool flipY);
+    // The pose of a picture of worldSize whose pivot sits at the origin of toWorld (a sprite's
+    // place inside a skeleton, say).
+    [[nodiscard]] static SpritePose Place(Vec2 worldSize, Vec2 pivot, const Affine2D& toWorld,
+                                          bool flipX, bool flipY);
     // Corners in world space: bottom-left, bottom-right, top-right, top-left of the rectangle.
     [[nodiscard]] std::array<Vec2, 4> Corners() const;
     // The axis-aligned world rectangle around the corners.
