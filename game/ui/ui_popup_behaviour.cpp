@@ -10,6 +10,8 @@
 #include "engine/tween/tween_system.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
+#include "game/audio/audio_manager.h"
+#include "game/ui/ui_button_base.h"
 #include "game/ui/ui_field_checks.h"
 #include "game/ui/ui_popup_transition.h"
 
@@ -87,23 +89,24 @@ void UIPopupBehaviour::Opened() {
 
 void UIPopupBehaviour::Update() {
     if (_allowClose && isReacting() &&
-        world().System<engine::InputSystem>().GetKeyDown(engine::Key::Escape))
-        RunCloseSteps();
+        world().System<engine::InputSystem>().GetKeyDown(engine::Key::Escape) && RunCloseSteps())
+        AudioManager::Play(UIButtonBase::DefaultClickSound(), false);
 }
 
-void UIPopupBehaviour::RunCloseSteps() {
-    if (_closing || isTransitioning()) return;
+bool UIPopupBehaviour::RunCloseSteps() {
+    if (_closing || isTransitioning()) return false;
     _closing = true;
     SetReacting(false);
     onClose.Raise();
     if (_closeDuration <= 0) {
         _sequence.Rewind();  // its rewind destroys the popup
-        return;
+        return true;
     }
     // The transitions, made to last openDuration, or the one-second pause, last closeDuration
     // backwards.
     _sequence.SetTimeScale(_timelineSeconds / _closeDuration);
     _sequence.PlayBackwards();
+    return true;
 }
 
 void UIPopupBehaviour::SetReacting(bool reacting) {

@@ -7,9 +7,10 @@
 //   {"type": "UIPopupBehaviour", "openDuration": 0.3, "closeDuration": 0.2, "allowClose": true}
 //
 // Only the top popup reacts: it alone is enabled, with its canvas group interactable, and hears
-// the back key and its background taps; the popups under it wait, disabled, until every popup
-// above them is destroyed. A popup is opening (close requests are dropped), open, closing (its
-// transitions run backwards; nothing reacts) or destroyed (out of the stack, wherever in it).
+// the back key (closing with the click sound) and its background taps; the popups under it wait,
+// disabled, until every popup above them is destroyed. A popup is opening (close requests are
+// dropped), open, closing (its transitions run backwards; nothing reacts) or destroyed (out of the
+// stack, wherever in it).
 //
 // While the top popup is closing no popup reacts; the one below becomes active when it is
 // destroyed, at the end of that frame.
@@ -69,7 +70,8 @@ protected:
 private:
     void BuildOpening();
     void Opened();
-    void RunCloseSteps();
+    // Starts closing; false when a transition runs or it is closing already.
+    bool RunCloseSteps();
     void SetReacting(bool reacting);
     // Lets the top popup react again, unless it is closing.
     static void WakeTop();

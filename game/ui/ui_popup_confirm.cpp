@@ -1,5 +1,6 @@
 #include "game/ui/ui_popup_confirm.h"
 
+#include "engine/core/world.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/field_reader.h"
 #include "engine/ui/button.h"
@@ -18,8 +19,9 @@ void UIPopupConfirm::Awake() {
     UIPopupBehaviour::Awake();
     if (_btnYes) _btnYes->onClick.Add([this] { Answer(true); });
     if (_btnNo) _btnNo->onClick.Add([this] { Answer(false); });
+    // Not while the app quits: whoever asked may be gone already.
     onClosed.Add([this] {
-        if (_onConfirm) _onConfirm(_confirmed);
+        if (_onConfirm && !world().isQuitting()) _onConfirm(_confirmed);
     });
 }
 

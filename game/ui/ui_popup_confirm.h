@@ -1,7 +1,8 @@
 #pragma once
 // A yes-or-no popup: a header, a content label and two buttons. Yes and No close it whether or
 // not it allows closing; when it is gone the stored callback hears whether Yes closed it (No, the
-// back key and a background tap all answer false). Open it with UIPopupHelper::CreateConfirm.
+// back key, a background tap and its scene unloading all answer false; quitting the app answers
+// nothing). Open it with UIPopupHelper::CreateConfirm.
 //
 //   {"type": "UIPopupConfirm", "txtHeader": "@Panel/Header/Text", "txtContent":
 //   "@Panel/Content/Text",
