@@ -1,7 +1,9 @@
-// The confirmation popup: its labels, and the answer its callback hears for each way of closing.
+// The confirmation popup: its labels, the answer its callback hears for each way of closing, and
+// the game's own confirmation template.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -67,6 +69,18 @@ TEST_F(PopupConfirmTest, YesDuringTheOpeningAnswersNothing) {
     PressBack();
     Seconds(0.3f);
     EXPECT_EQ(answer, false);
+}
+
+TEST_F(PopupConfirmTest, TheGamesConfirmationOpensAndAnswers) {
+    engine::Content::SetRoot(std::filesystem::path(__FILE__).parent_path() / "../../../content");
+    std::optional<bool> said;
+    UIPopupConfirm* popup = UIPopupHelper::CreateConfirm(
+        engine::Template::Load("popups/confirm"), "Go home?", "", [&](bool yes) { said = yes; });
+    ASSERT_NE(popup, nullptr);
+    Seconds(0.4f);
+    Tap(ScreenAtCenter({-110, -90}));
+    Seconds(0.3f);
+    EXPECT_EQ(said, true);
 }
 
 }  // namespace
