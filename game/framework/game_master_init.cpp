@@ -7,6 +7,7 @@
 #include "engine/scene/startup_hooks.h"
 #include "game/audio/audio_manager.h"
 #include "game/framework/delegate.h"
+#include "game/navigation/scene_loader_helper.h"
 #include "game/persistence/data_settings.h"
 #include "game/persistence/v_value.h"
 
@@ -59,9 +60,10 @@ void FollowStoredVibration(void (*onChanged)(bool)) {
         Delegate<const bool&>::Of<&VibrationFollower::OnValueChanged>(s_vibrationFollower));
 }
 
-// Prepares the scene loader (its persistent transition object). The fading scene loader comes
-// with the navigation work; until then there is nothing to prepare.
-void SceneLoaderLazySetUp(engine::World&) {}
+// Prepares the scene loader: its persistent transition object exists before any button needs it.
+void SceneLoaderLazySetUp(engine::World&) {
+    SceneLoaderHelper::LazyInit();
+}
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 #pragma once
 // Start-up work that runs once, after the first scene has loaded (its components awake, none
 // started): the frame-rate policy, then the stored sound, music and vibration settings pushed
-// into the audio manager and the haptics facility and kept in step with them.
+// into the audio manager and the haptics facility and kept in step with them; a second hook
+// prepares the fading scene loader (SceneLoaderHelper::LazyInit).
 
 namespace game {
 
