@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/sprite_renderer.h"
+#include "game/rooms/controller.h"
 #include "game/rooms/item.h"
 #include "game/rooms/item_grill.h"
 #include "tests/game/rooms/room_test.h"
@@ -515,7 +516,7 @@ TEST_F(HouseTest, APetReleasedInsideADoorStaysWhereItWasLetGo) {
     Item& dog = item("Dog");
     DropAt(dog, {-20, -1.5f});
     Settle();
-    EXPECT_TRUE(room().doorCharacters.empty());
+    EXPECT_TRUE(world.FindComponent<Controller>()->control()) << "nothing went through the door";
     EXPECT_NEAR(dog.transform().position().x, -20, 1e-4f);
     EXPECT_NEAR(dog.transform().position().y, -1.5f, 1e-4f);
 }

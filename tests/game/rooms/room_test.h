@@ -54,8 +54,9 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
     static constexpr float kFloorY = -3;
 
-    // The scene to load: the fixture room, or "House", a floor with the door, the toy and the
-    // pet of the fixture room where they stand there.
+    // The scene to load: the fixture room, or a room with the real controller: "House", a floor
+    // with the door, the toy and the pet of the fixture room where they stand there and a
+    // character, or "PlayRoom" and "Bedroom" (controller_test.h).
     explicit RoomTest(const char* scene = "FixtureRoom");
     ~RoomTest() override;
     void SetUp() override;
