@@ -197,6 +197,8 @@ private:
     [[nodiscard]] Item* FindItem(const std::string& key) const;
     // Puts an item or character into the room floor's list (its container is gone).
     void RestOnFloor(Item& item);
+    // The same, down at the floor's landing height.
+    void LandOnFloor(Item& item);
     void RestoreCharacter(const CharacterInRoomData& record);
     // The 1 s step of a restored character: its room size, its facing and what it holds.
     void FinishCharacterRestore(Item& character, bool flip, const std::string& handLeft,

@@ -178,7 +178,7 @@ void Controller::CancelRoomChange() {
     if (!walker) return;
     StaticBus<EventLoadingHide>::Post();
     walker->SetInRoom(true);
-    RestOnFloor(*character);
+    LandOnFloor(*character);
     walker->Idle();
     SortItem();
 }

@@ -166,13 +166,18 @@ void Controller::InitItem() {
     }
     for (ItemGrill* grill : world().FindComponents<ItemGrill>(true))
         grill->CheckStatus();
-    for (Item* item : homeless) {
-        RestOnFloor(*item);
-        if (_floor) {
-            engine::Vec3 position = item->transform().position();
-            position.y = _minYItem;
-            item->transform().SetPosition(position);
-        }
+    for (Item* item : homeless)
+        LandOnFloor(*item);
+
+    // A container without a record keeps its designer list: what was restored elsewhere leaves
+    // it, so nothing rests in two places.
+    for (const engine::Ref<Item>& ref : _items) {
+        Item* container = ref.get();
+        if (!container || records.contains(ItemNameSave(container->node().name()))) continue;
+        std::erase_if(container->itemPutOns, [&](const engine::Ref<Item>& resting) {
+            return resting && resting->itemContain() != container &&
+                   records.contains(ItemNameSave(resting->node().name()));
+        });
     }
 }
 
@@ -270,6 +275,13 @@ void Controller::RestOnFloor(Item& item) {
     auto& list = floorItem->itemPutOns;
     if (std::find(list.begin(), list.end(), engine::Ref<Item>(&item)) == list.end())
         list.emplace_back(&item);
+}
+
+void Controller::LandOnFloor(Item& item) {
+    RestOnFloor(item);
+    engine::Vec3 position = item.transform().position();
+    position.y = _minYItem;
+    item.transform().SetPosition(position);
 }
 
 void Controller::SortItem() {
