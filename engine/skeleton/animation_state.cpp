@@ -143,8 +143,10 @@ void AnimationState::Update(float deltaSeconds) {
         }
     }
 
-    // Callbacks: an entry that left its track before its turn is not called.
-    for (const std::shared_ptr<TrackEntry>& entry : _due) {
+    // Callbacks: an entry that left its track before its turn is not called. The list is taken
+    // out first, so a callback may even update this state again.
+    std::vector<std::shared_ptr<TrackEntry>> due = std::move(_due);
+    for (const std::shared_ptr<TrackEntry>& entry : due) {
         if (current(entry->_track) != entry) continue;
         if (entry->onComplete) {
             const auto callback = entry->onComplete;  // it may replace itself
@@ -152,7 +154,8 @@ void AnimationState::Update(float deltaSeconds) {
         }
         onComplete.Raise(*entry);
     }
-    _due.clear();
+    due.clear();
+    if (_due.empty()) _due = std::move(due);  // keeps its room for the next frame
 }
 
 void AnimationState::Apply(Skeleton& skeleton) const {

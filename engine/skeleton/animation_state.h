@@ -7,8 +7,8 @@
 //
 // Setting an animation on a busy track crossfades from the one playing there over the rig's mix
 // duration for the pair (SkeletonData::MixDuration): for that long the old entry keeps playing
-// and bone values blend from its pose to the new one's; slots take the new entry's keys where it
-// has them. An empty track starts at once.
+// and bone values blend from its pose to the new one's (turns the short way round); slots take
+// the new entry's keys where it has them. An empty track starts at once.
 //
 // Frame order: Update(delta) advances time and then calls the completion callbacks that became
 // due (so a callback may set animations freely); Apply(skeleton) poses the skeleton, which then
