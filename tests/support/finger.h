@@ -42,7 +42,7 @@ public:
     // A finger sliding across the top of the screen from one pixel column to another, held until
     // the camera has caught up (a pan: screen points, as the camera moves under them).
     void Pan(float fromX, float toX) {
-        constexpr float kTopRow = 60;
+        constexpr float kTopRow = 100;
         constexpr int kSteps = 20;
         input().PushPointerDown(_id, {fromX, kTopRow});
         Frames(1);

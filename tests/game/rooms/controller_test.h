@@ -21,6 +21,7 @@
 #include "game/rooms/controller.h"
 #include "game/sdk/ads_manager.h"
 #include "tests/game/rooms/room_test.h"
+#include "tests/support/finger.h"
 
 namespace game::fixtures {
 
@@ -52,16 +53,18 @@ protected:
     [[nodiscard]] std::string sceneName() const;
 
     // One finger (0 unless given) at world points, one frame each.
-    void Down(engine::Vec2 at, int finger = 0);
-    void MoveTo(engine::Vec2 at, int finger = 0);
-    void Up(engine::Vec2 at, int finger = 0);
+    void Down(engine::Vec2 at, int finger = 0) { Finger(finger).Down(at); }
+    void MoveTo(engine::Vec2 at, int finger = 0) { Finger(finger).MoveTo(at); }
+    void Up(engine::Vec2 at, int finger = 0) { Finger(finger).Up(at); }
     // Down, `frames` frames held, up.
-    void Tap(engine::Vec2 at, int frames = 1);
+    void Tap(engine::Vec2 at, int frames = 1) { Finger().Tap(at, frames); }
     // Down at from, moving in `frames` steps to to, up there.
-    void Drag(engine::Vec2 from, engine::Vec2 to, int frames = 20);
+    void Drag(engine::Vec2 from, engine::Vec2 to, int frames = 20) {
+        Finger().Drag(from, to, frames);
+    }
     // A finger sliding across the top of the screen from one pixel column to another (a pan:
     // screen points, as the camera moves under them).
-    void Pan(float fromX, float toX);
+    void Pan(float fromX, float toX) { Finger().Pan(fromX, toX); }
 
     // Resting in exactly that container's list, as a child of its node, at that height.
     static void ExpectRestsIn(const Item& resting, const Item& container, float y);
@@ -72,8 +75,8 @@ protected:
     void Relaunch(const char* scene);
 
     [[nodiscard]] engine::InputSystem& input() { return world.System<engine::InputSystem>(); }
-    [[nodiscard]] engine::Vec2 Screen(engine::Vec2 at) const {
-        return camera().WorldToScreen({at, 0});
+    [[nodiscard]] testing_support::Finger Finger(int id = 0) {
+        return testing_support::Finger(world, id);
     }
 
     FakeAds ads;
