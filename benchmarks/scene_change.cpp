@@ -8,19 +8,15 @@
 // In a temporary data directory, so the room's saves never touch the player's.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <string>
-#include <system_error>
+#include <cstdlib>
 
-#include "engine/core/log.h"
+#include "benchmarks/bench_data_directory.h"
 #include "engine/core/world.h"
 #include "engine/scene/project.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/storage/data_directory.h"
 #include "game/navigation/scene_loader.h"
 #include "game/navigation/scene_loader_helper.h"
 
@@ -34,23 +30,8 @@ constexpr const char* kRoom = "House";
 class House {
 public:
     House() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "playtown-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        _dataRoot = pattern;
-        engine::DataDirectory::Set(_dataRoot);
-        // The room's analytics lines would bury the figures.
-        engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
         if (!world.System<engine::SceneManager>().LoadScene(kRoom)) std::abort();
         Frames(60);
-    }
-    House(const House&) = delete;  // removes its folder when it ends
-    House& operator=(const House&) = delete;
-    ~House() {
-        engine::Log::SetConsoleLevel(engine::LogLevel::Info);
-        engine::DataDirectory::Set({});
-        std::error_code ignored;
-        std::filesystem::remove_all(_dataRoot, ignored);
     }
 
     void Frames(int n) {
@@ -58,10 +39,8 @@ public:
             world.Step(kFrame);
     }
 
-    engine::World world;
-
-private:
-    std::filesystem::path _dataRoot;
+    bench::DataDirectory data;
+    engine::World world;  // after data: nothing of it outlives the data directory
 };
 
 void BM_SceneChange(benchmark::State& state) {
