@@ -172,6 +172,15 @@ TEST_F(HousePlayTest, WhatThePlayerMovesAndSwitchesIsWhereTheyLeftItAfterARelaun
     EXPECT_EQ(container("Teddy"), "ToyBox");
 }
 
+TEST_F(HousePlayTest, SomethingDroppedOverTheClosedFridgeStaysInFrontOfIt) {
+    Launch();
+    ASSERT_FALSE(item("Fridge").dataStatus->isOn);
+    finger->Drag({-2.45f, -1.2f}, {-5.8f, 0.2f}, 20, 10);  // the bread off the counter
+    finger->Frames(60);
+    EXPECT_EQ(container("Bread"), "Floor");
+    EXPECT_TRUE(Drawn("Bread"));
+}
+
 // The save folder's files by name, with their bytes.
 std::map<std::string, std::string> SaveFiles(const std::filesystem::path& dataDir) {
     std::map<std::string, std::string> files;
