@@ -1,6 +1,6 @@
 #pragma once
-// What the character's skin and the selection bar ask of the character component on the same
-// node (ItemCharacter in rooms). They find it by casting the node's components:
+// What the character's skin and the selection bar ask of the character component (ItemCharacter
+// in rooms), on the skin's node or above it. They find it by casting components:
 //
 //   class ItemCharacter : public Item, public RoomCharacter, public CharacterProfile { ... };
 //
@@ -10,6 +10,10 @@
 
 #include "game/persistence/character_data.h"
 #include "game/persistence/skin_type.h"
+
+namespace engine {
+class Node;
+}
 
 namespace game {
 
@@ -40,5 +44,8 @@ protected:
     CharacterProfile& operator=(const CharacterProfile&) = delete;
     virtual ~CharacterProfile() = default;
 };
+
+// The character component on the node or its nearest ancestor carrying one, or nullptr.
+[[nodiscard]] CharacterProfile* FindCharacterProfile(const engine::Node& node);
 
 }  // namespace game

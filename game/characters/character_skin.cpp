@@ -73,14 +73,6 @@ std::optional<CharacterSkin::SlotGroup> ColorGroupOf(CostumeType type) {
     }
 }
 
-CharacterProfile* ProfileOf(const engine::Node& node) {
-    for (const auto& component : node.components())
-        if (auto* profile = dynamic_cast<CharacterProfile*>(component.get());
-            profile && !component->isDestroying())
-            return profile;
-    return nullptr;
-}
-
 template <class List>
 Costume* PickUniform(const List& list) {
     if (list.empty()) return nullptr;
@@ -166,7 +158,7 @@ void CharacterSkin::SetSlotNames(SlotGroup group, std::vector<std::string> names
 }
 
 void CharacterSkin::SetSkinbase() {
-    const CharacterProfile* profile = ProfileOf(node());
+    const CharacterProfile* profile = FindCharacterProfile(node());
     const std::string* skin = profile ? SkinManager::GetSkinBaseString(profile->skinType())
                                       : &SkinManager::skinBaseAvatar();
     _skinBase = skin ? *skin : std::string();
@@ -201,7 +193,7 @@ void CharacterSkin::EquipChar(const std::vector<engine::Ref<Costume>>& costumes)
     for (const engine::Ref<Costume>& costume : costumes)
         PutOn(costume.get());
     UpdateCombinedSkin(true, true);
-    if (CharacterProfile* profile = ProfileOf(node())) profile->OnOutfitChanged();
+    if (CharacterProfile* profile = FindCharacterProfile(node())) profile->OnOutfitChanged();
 }
 
 void CharacterSkin::EquipBase(bool updateSkin) {

@@ -35,14 +35,6 @@ REGISTER_COMPONENT(CharacterSpawner, &CharacterSpawnerFields::Read);
 
 namespace {
 
-CharacterProfile* ProfileOf(const engine::Node& node) {
-    for (const auto& component : node.components())
-        if (auto* profile = dynamic_cast<CharacterProfile*>(component.get());
-            profile && !component->isDestroying())
-            return profile;
-    return nullptr;
-}
-
 void SetRowActive(const engine::Ref<engine::Node>& row, bool active) {
     if (engine::Node* node = row.get()) node->SetActive(active);
 }
@@ -94,7 +86,8 @@ engine::Node* CharacterSpawner::Create(engine::Node* parent) {
     }
     engine::Node* made = world().System<engine::SceneManager>().Instantiate(_character, parent);
     if (!made) return nullptr;
-    if (CharacterProfile* profile = ProfileOf(*made)) profile->SetDrawingOrder(kBarDrawingOrder);
+    if (CharacterProfile* profile = FindCharacterProfile(*made))
+        profile->SetDrawingOrder(kBarDrawingOrder);
     return made;
 }
 
@@ -135,7 +128,7 @@ void CharacterSpawner::CreateCharactersDefault() {
         }
         engine::Node* made = Create(row);
         if (!made) continue;
-        if (CharacterProfile* profile = ProfileOf(*made)) profile->SetId(character.id);
+        if (CharacterProfile* profile = FindCharacterProfile(*made)) profile->SetId(character.id);
         ++(size == 0   ? _characterBabyAmount
            : size == 1 ? _characterTeenAmount
                        : _characterAdultAmount);
@@ -148,7 +141,7 @@ void CharacterSpawner::CreateCharactersDefault() {
             costumes.push_back(config.costume);
             colors[costume->type()] = config.color;
         }
-        if (CharacterSkin* skin = made->GetComponent<CharacterSkin>()) {
+        if (CharacterSkin* skin = made->GetComponentInChildren<CharacterSkin>(true)) {
             skin->EquipChar(costumes);
             skin->ColorItems(std::move(colors));
         }
@@ -179,13 +172,13 @@ void CharacterSpawner::CreateUserCharacters() {
         if (!made) continue;
         made->transform().SetLocalPosition(
             {_spacing * static_cast<float>(i - n / 2), 0, kRowDepth});
-        if (CharacterProfile* profile = ProfileOf(*made)) {
+        if (CharacterProfile* profile = FindCharacterProfile(*made)) {
             profile->SetCharacterUser(true);
             profile->SetId(record->id());
             profile->SetSkinType(record->skinType());
             profile->SetCharacterData(record);
         }
-        if (CharacterSkin* skin = made->GetComponent<CharacterSkin>()) {
+        if (CharacterSkin* skin = made->GetComponentInChildren<CharacterSkin>(true)) {
             skin->SetSkinbase();
             skin->Equip(GetCostumeDictFull(*record), false);
             skin->ColorItems(record->typeWithColor());
@@ -228,7 +221,7 @@ void CharacterSpawner::OnCharacterStack(const EventCharacterStack& event) {
         Layout(*row, false);
         if (!event.isUserCharacter && size == 0) row->SetActive(false);
     }
-    CharacterProfile* profile = ProfileOf(character);
+    CharacterProfile* profile = FindCharacterProfile(character);
     if (profile) {
         profile->Idle();
         profile->ReleaseHands();

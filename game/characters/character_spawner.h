@@ -7,7 +7,7 @@
 //
 // Designer fields: "rootBaby", "rootTeen", "rootAdult", "rootUser" (the rows' nodes, whose
 // children are their characters), "character" (the template every bar character is made from:
-// a CharacterSkin and a CharacterProfile component on its root), "spacing".
+// a CharacterProfile on its root, a CharacterSkin on it or below), "spacing".
 
 #include <set>
 
