@@ -18,6 +18,7 @@
 #include "game/rooms/item.h"
 #include "game/rooms/room_character.h"
 #include "game/rooms/room_locks.h"
+#include "game/rooms/selection_bar_records.h"
 #include "game/sdk/vantle_ads_sdk.h"
 
 namespace game {
@@ -159,12 +160,19 @@ void Controller::RecordDoorCharacterInTarget() {
     const auto arrival =
         std::find_if(kArrivals.begin(), kArrivals.end(),
                      [this](const DoorArrival& a) { return a.scene == _sceneChange; });
-    if (arrival == kArrivals.end()) return;
-    DataCharacterInRoom::List* target = GetListDataCharacterInRoom(_sceneChange);
-    if (!target) return;
+    DataCharacterInRoom::List* target =
+        arrival == kArrivals.end() ? nullptr : GetListDataCharacterInRoom(_sceneChange);
+    if (!target) {
+        // A room with no place for arrivals: it waits on the selection bar rather than vanish.
+        SelectionBarRecords::Keep(walker->characterData(), walker->id(), walker->skinType());
+        return;
+    }
     CharacterInRoomData record;
-    record.characterData = walker->characterData();
+    record.id = walker->id();
     record.skinType = walker->skinType();
+    record.characterData = walker->characterData();
+    record.isEquipSuitTech = walker->isEquipSuitTech();
+    record.scale = character->transform().localScale();
     record.position = {engine::Random::Range(arrival->minX, arrival->maxX),
                        engine::Random::Range(arrival->minY, arrival->maxY), arrival->z};
     target->push_back(std::move(record));
