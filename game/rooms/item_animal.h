@@ -75,6 +75,7 @@ public:
     void DressFirstVisit() override {}
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

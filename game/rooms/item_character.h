@@ -16,9 +16,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
+#include "game/characters/character_profile.h"
+#include "game/persistence/costume_type.h"
 #include "game/rooms/item.h"
 #include "game/rooms/room_character.h"
 
@@ -31,9 +34,10 @@ namespace game {
 
 class CharacterAnimationInRoom;
 class CharacterSkin;
+class Costume;
 class Hand;
 
-class ItemCharacter final : public Item, public RoomCharacter {
+class ItemCharacter final : public Item, public RoomCharacter, public CharacterProfile {
 public:
     // Seconds after its first frame before a designer-placed character drops on a first visit.
     static constexpr float kFirstVisitFallDelay = 0.2f;
@@ -62,13 +66,17 @@ public:
 
     [[nodiscard]] CharacterAnimationInRoom* animationCharacter() const;
     [[nodiscard]] CharacterSkin* skin() const;
-    [[nodiscard]] bool isCharacterUser() const { return _isCharacterUser; }
-    void SetCharacterUser(bool user) { _isCharacterUser = user; }
-    void SetId(int id) { _id = id; }
-    void SetSkinType(SkinType type) { _skinType = type; }
-    // Takes the record as its own outfit record (the selection bar's characters).
-    void SetCharacterData(std::shared_ptr<CharacterData> data) { _characterData = std::move(data); }
     void SetCharacterState(CharacterState state) { _characterState = state; }
+
+    // ---- CharacterProfile ----
+    void SetId(int id) override { _id = id; }
+    void SetSkinType(SkinType kind) override { _skinType = kind; }
+    [[nodiscard]] bool isCharacterUser() const override { return _isCharacterUser; }
+    void SetCharacterUser(bool user) override { _isCharacterUser = user; }
+    void SetCharacterData(std::shared_ptr<CharacterData> data) override;
+    void SetDrawingOrder(int order) override { SetRender(order, false); }
+    void ReleaseHands() override { ReleaseItemHand(); }
+    void OnOutfitChanged() override { Init(); }
 
     // ---- RoomCharacter ----
     [[nodiscard]] bool inRoom() const override { return _inRoom; }
@@ -108,6 +116,7 @@ public:
     void DressFirstVisit() override;
 
 protected:
+    void Awake() override;
     // Replaces the item's first-frame step.
     void Start() override;
     void Update() override;
@@ -117,6 +126,15 @@ private:
     friend void ReadItemCharacterFields(ItemCharacter& self, const engine::FieldReader& in);
 
     [[nodiscard]] Hand* HandOf(bool left) const;
+    // What comes off for a garment of that type (the first, and a second for a dress), putting
+    // on base pants or a base shirt where the garment needs them.
+    [[nodiscard]] std::array<Costume*, 2> TakeOffFor(CostumeType garmentType,
+                                                     CharacterSkin& look) const;
+    // Every costume but the body and face comes off, and the suit's pieces go on.
+    void PutOnSuitTech(const std::vector<engine::Ref<Costume>>& pieces, CharacterSkin& look);
+    // The second costume a dress took off becomes a garment of its own, dropping beside the
+    // first; false when there is no garment template to make it from.
+    bool DropSecondGarment(Item& garment, Costume& costume, engine::Color color);
 
     int _id = 0;
     SkinType _skinType = SkinType::Avatar;

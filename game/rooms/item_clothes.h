@@ -5,15 +5,17 @@
 //
 //   {"type": "ItemClothes", "itemType": "Clothes", "move": true, "size": 1, "fall": true,
 //    "open": "@Open", "folded": "@Folded", "costume": "shirt/shirt_3",
-//    "itemSlots": ["shirt"], "adsObject": "@Badge"}
+//    "adsObject": "@Badge", "garmentTemplate": "characters/garment"}
 //
-// "costume" names a costume of the catalogue's full list by its skin name.
+// "costume" names a costume of the catalogue's full list by its skin name. The colour it was
+// worn in tints it when its costume takes colours.
 
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/scene/template.h"
 #include "engine/tween/tween.h"
 #include "game/rooms/item.h"
 #include "game/rooms/room_garment.h"
@@ -21,7 +23,6 @@
 namespace engine {
 class FieldReader;
 class Node;
-class Slot;
 }  // namespace engine
 
 namespace game {
@@ -42,13 +43,20 @@ public:
     // ---- Designer fields ----
     engine::Ref<engine::Node> open;
     engine::Ref<engine::Node> folded;
-    engine::Ref<Costume> costume;
     engine::Ref<engine::Node> adsObject;
     bool isItemNotFolded = false;
     bool isSuitTechGarment = false;
+    // What garments like this one are made from: a character changing into a dress drops its
+    // pants as a second one.
+    engine::Template garmentTemplate;
+
+    // The costume it is, and the pieces a tech suit puts on (found in the catalogue by the skin
+    // names of "costume" and "costumeTechs" on the first frame).
+    engine::Ref<Costume> costume;
     std::vector<engine::Ref<Costume>> costumeTechs;
 
-    [[nodiscard]] ItemHanger* itemHanger() const { return _itemHanger.get(); }
+    // The hanger it hangs on, or nullptr.
+    [[nodiscard]] ItemHanger* itemHanger() const;
     // Shows the lock badge exactly while it is locked (a tech suit: while the room's suit lock
     // holds).
     void SetAds(bool isAds);
@@ -75,10 +83,14 @@ private:
     friend void ReadItemClothesFields(ItemClothes& self, const engine::FieldReader& in);
 
     [[nodiscard]] engine::Node* Badge() const;
+    // Finds the designer's costumes in the catalogue.
+    void ResolveCostumes();
+    // Folds (or drops, on a first visit) and shows its lock.
     void Settle();
 
-    std::vector<std::string> _itemSlots;
-    std::vector<engine::Slot*> _slots;
+    std::string _costumeSkin;
+    std::vector<std::string> _costumeTechSkins;
+
     engine::Color _color = engine::Color::White();
     engine::Ref<ItemHanger> _itemHanger;
     engine::Tween _twSettle;

@@ -14,8 +14,8 @@ class ItemClothes;
 class ItemHanger final : public Item {
 public:
     // The garment hanging here, or nullptr.
-    [[nodiscard]] ItemClothes* itemClothes() const { return _itemClothes.get(); }
-    void SetItemClothes(ItemClothes* garment) { _itemClothes = garment; }
+    [[nodiscard]] ItemClothes* itemClothes() const;
+    void SetItemClothes(ItemClothes* garment);
 
 private:
     engine::Ref<ItemClothes> _itemClothes;
