@@ -2,6 +2,7 @@
 
 #include "engine/core/node.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/enum_names.h"
 #include "game/characters/costume_names.h"
 #include "game/persistence/unlock_blocks.h"
 
@@ -16,9 +17,15 @@ struct CostumeFields {
         in("isDefault", self._isDefault);
         in("icon", self._icon);
         in("sprFolded", self._sprFolded);
+        in("lists", self._lists);
     }
 };
 
+REGISTER_ENUM(CatalogueList, {"Costumes", CatalogueList::Costumes},
+              {"CostumeFulls", CatalogueList::CostumeFulls},
+              {"BaseCostumes", CatalogueList::BaseCostumes},
+              {"RandomCostumes", CatalogueList::RandomCostumes},
+              {"HairCostumes", CatalogueList::HairCostumes});
 REGISTER_COMPONENT(Costume, &CostumeFields::Read);
 
 // Looked up each time rather than kept: the record belongs to the save block, which may load

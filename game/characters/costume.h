@@ -8,10 +8,12 @@
 //
 // Designer fields: "skin", "costumeType" (a CostumeType name), "color" (the body colour of a Skin
 // costume), "size" (the BodySize of a BodySize costume), "isDefault" (its type's default choice
-// in the dress-up screen), "icon" (the picture of its choice button) and "sprFolded" (the picture
-// of it lying folded, shown by clothes in rooms); pictures are art names.
+// in the dress-up screen), "icon" (the picture of its choice button), "sprFolded" (the picture
+// of it lying folded, shown by clothes in rooms; pictures are art names) and "lists" (the
+// catalogue lists it joins when it sits below the catalogue's "catalogue" node).
 
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "game/framework/mono_cached.h"
@@ -20,6 +22,15 @@
 namespace game {
 
 struct CostumeData;
+
+// The catalogue lists a costume can join by naming them on its own line (costume_manager.h).
+enum class CatalogueList : int {
+    Costumes = 0,
+    CostumeFulls = 1,
+    BaseCostumes = 2,
+    RandomCostumes = 3,
+    HairCostumes = 4,
+};
 
 class Costume : public MonoCached {
 public:
@@ -37,6 +48,7 @@ public:
     void SetIcon(std::string icon) { _icon = std::move(icon); }
     [[nodiscard]] const std::string& sprFolded() const { return _sprFolded; }
     void SetSprFolded(std::string sprite) { _sprFolded = std::move(sprite); }
+    [[nodiscard]] const std::vector<CatalogueList>& lists() const { return _lists; }
 
     // Its record in the costume save record (made, all flags false, the first time its skin
     // name is asked for).
@@ -59,6 +71,7 @@ private:
     bool _isDefault = false;
     std::string _icon;
     std::string _sprFolded;
+    std::vector<CatalogueList> _lists;
 };
 
 namespace CostumeExtensions {

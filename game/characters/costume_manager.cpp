@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/node.h"
 #include "engine/core/random.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/enum_names.h"
@@ -61,6 +62,7 @@ struct CostumeManagerFields {
         in("randomCostumes", self._randomCostumes);
         in("hairCostumes", self._hairCostumes);
         in("rig", self._rig);
+        in("catalogue", self._catalogue);
     }
 };
 
@@ -70,6 +72,32 @@ void CostumeManager::Awake() {
     MonoSingleton::Awake();
     if (!isInstance()) return;
     Init();
+}
+
+void CostumeManager::JoinCatalogueLists() {
+    const engine::Node* catalogue = _catalogue.get();
+    if (!catalogue) return;
+    for (Costume* costume : catalogue->GetComponentsInChildren<Costume>(true)) {
+        for (const CatalogueList list : costume->lists()) {
+            switch (list) {
+                case CatalogueList::Costumes:
+                    _costumes.emplace_back(costume);
+                    break;
+                case CatalogueList::CostumeFulls:
+                    _costumeFulls.emplace_back(costume);
+                    break;
+                case CatalogueList::BaseCostumes:
+                    _baseCostumes.emplace_back(costume);
+                    break;
+                case CatalogueList::RandomCostumes:
+                    _randomCostumes.emplace_back(costume);
+                    break;
+                case CatalogueList::HairCostumes:
+                    _hairCostumes.emplace_back(costume);
+                    break;
+            }
+        }
+    }
 }
 
 void CostumeManager::LeaveOutUndrawable() {
@@ -109,6 +137,7 @@ void CostumeManager::LeaveOutUndrawable() {
 }
 
 void CostumeManager::Init() {
+    JoinCatalogueLists();
     LeaveOutUndrawable();
     _costumeDict.clear();
     _costumeDictFull.clear();

@@ -10,7 +10,9 @@
 // in button order), "baseCostumes" (worn before anything is chosen), "motherCostumes" ...
 // "market5Costumes" (one fixed outfit per non-player SkinType, named after it), "randomCostumes",
 // "hairCostumes"; "colors" (the palette, in display order); "rig" (the character rig: costumes
-// naming a skin it lacks are left out of the catalogue with a log line).
+// naming a skin it lacks are left out of the catalogue with a log line); "catalogue" (a node:
+// every Costume below it, in order, joins the lists its own "lists" field names, after the
+// lists' references, so adding a costume is one line).
 //
 // Every lookup is static and reads the current instance.
 
@@ -26,6 +28,10 @@
 #include "game/framework/mono_singleton.h"
 #include "game/persistence/costume_type.h"
 #include "game/persistence/skin_type.h"
+
+namespace engine {
+class Node;
+}
 
 namespace game {
 
@@ -71,6 +77,8 @@ private:
 
     // Builds the indexes from the designer lists.
     void Init();
+    // Appends the costumes below the catalogue node to the lists they name.
+    void JoinCatalogueLists();
     // Drops the entries that name no costume or a skin the rig lacks, logging the skins.
     void LeaveOutUndrawable();
 
@@ -82,6 +90,7 @@ private:
     Costumes _randomCostumes;
     Costumes _hairCostumes;
     std::string _rig;
+    engine::Ref<engine::Node> _catalogue;
 
     std::map<std::string, engine::Ref<Costume>, std::less<>> _costumeDict;
     std::map<std::string, engine::Ref<Costume>, std::less<>> _costumeDictFull;
