@@ -34,6 +34,9 @@ using game::Item;
 
 class HousePlayTest : public ::testing::Test {
 protected:
+    static constexpr int kOpeningFrames = 90;
+    static constexpr float kPanRow = 340;
+
     HousePlayTest() { game::internal::LoadedBlocks::ForgetAll(); }
     ~HousePlayTest() override { game::internal::LoadedBlocks::ForgetAll(); }
 
@@ -44,8 +47,12 @@ protected:
         const engine::SceneLoadResult loaded =
             world->System<engine::SceneManager>().LoadScene("House");
         ASSERT_TRUE(loaded) << loaded.error;
-        finger->Frames(2);
+        WaitForTheRoomToOpen();
     }
+    // The room's banner and loading bar go before the room is played in.
+    void WaitForTheRoomToOpen() { finger->Frames(kOpeningFrames); }
+    // A pan along a row clear of the room's buttons and banner.
+    void Pan(float fromX, float toX) { finger->Pan(fromX, toX, kPanRow); }
     // The player quits: the room saves, the run ends.
     void Quit() {
         world->NotifyQuit();
@@ -91,6 +98,7 @@ protected:
     void GoThroughDoor(Vec2 door) {
         finger->Tap(door);
         finger->Frames(10);
+        WaitForTheRoomToOpen();
     }
 
     testing_support::TempDataDirectory data;
@@ -135,12 +143,12 @@ TEST_F(HousePlayTest, WhatThePlayerMovesAndSwitchesIsWhereTheyLeftItAfterARelaun
     EXPECT_TRUE(item("PendantLamp").dataStatus->isOn);
 
     // Over to the hall, up through the door, and straight back down.
-    finger->Pan(1000, 280);
-    finger->Pan(1000, 280);  // the bounds stop the camera at the right end of the House
+    Pan(1000, 280);
+    Pan(1000, 280);  // the bounds stop the camera at the right end of the House
     EXPECT_FLOAT_EQ(cameraX(), 18);
-    finger->Pan(280, 1000);
-    finger->Pan(280, 1000);
-    finger->Pan(280, 1000);
+    Pan(280, 1000);
+    Pan(280, 1000);
+    Pan(280, 1000);
     EXPECT_NEAR(cameraX(), -12, 0.1f);
     const Vec2 houseDoor{-12.8f, 1.3f};
     GoThroughDoor(houseDoor);
@@ -148,7 +156,7 @@ TEST_F(HousePlayTest, WhatThePlayerMovesAndSwitchesIsWhereTheyLeftItAfterARelaun
     finger->Drag({-0.7f, -1.0f}, {-5.2f, -0.5f}, 20, 10);  // the teddy off the bed into the toy box
     finger->Frames(60);
     EXPECT_EQ(container("Teddy"), "ToyBox");
-    finger->Pan(280, 1000);
+    Pan(280, 1000);
     GoThroughDoor({-18.3f, -1.0f});
     ASSERT_EQ(scene(), "House");
     EXPECT_NEAR(cameraX(), -12, 0.1f);  // where the House was left

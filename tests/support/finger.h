@@ -39,20 +39,19 @@ public:
             MoveTo(to);
         Up(to);
     }
-    // A finger sliding across the top of the screen from one pixel column to another, held until
+    // A finger sliding along a pixel row of the screen from one column to another, held until
     // the camera has caught up (a pan: screen points, as the camera moves under them).
-    void Pan(float fromX, float toX) {
-        constexpr float kTopRow = 100;
+    void Pan(float fromX, float toX, float row = 100) {
         constexpr int kSteps = 20;
-        input().PushPointerDown(_id, {fromX, kTopRow});
+        input().PushPointerDown(_id, {fromX, row});
         Frames(1);
         for (int i = 1; i <= kSteps; ++i) {
-            input().PushPointerMove(
-                _id, {fromX + (toX - fromX) * static_cast<float>(i) / kSteps, kTopRow});
+            input().PushPointerMove(_id,
+                                    {fromX + (toX - fromX) * static_cast<float>(i) / kSteps, row});
             Frames(1);
         }
         Frames(20);
-        input().PushPointerUp(_id, {toX, kTopRow});
+        input().PushPointerUp(_id, {toX, row});
         Frames(1);
     }
 
