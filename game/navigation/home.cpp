@@ -61,7 +61,8 @@ void Home::Show() {
     _controlDelay.Kill();
     SetMapControl(false);
     StopMusic();
-    _bgmStart = AudioManager::Play(FactorySound::instance()->startBGM, true);
+    if (const FactorySound* sounds = FactorySound::instance())
+        _bgmStart = AudioManager::Play(sounds->startBGM, true);
     _countTime = 0;
     SpawnWave();
 }

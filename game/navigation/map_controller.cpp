@@ -125,7 +125,8 @@ void MapController::ClickPlace(engine::Vec2 screenPosition) {
     }
     VantleAdsSdk::ShowInterstitial("house_icon", {"House", PlaceScenes::Name(place->type)});
     JoinPlace(*place);
-    AudioManager::Play(FactorySound::instance()->buildingEnterSound, false);
+    if (const FactorySound* sounds = FactorySound::instance())
+        AudioManager::Play(sounds->buildingEnterSound, false);
 }
 
 void MapController::JoinPlace(Place& place) {

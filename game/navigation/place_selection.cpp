@@ -123,7 +123,8 @@ void PlaceSelection::AddChar() {
 
 void PlaceSelection::PlayCityMusic() {
     StopCityMusic();
-    _bgmCity = AudioManager::Play(FactorySound::instance()->cityBGM, true);
+    if (const FactorySound* sounds = FactorySound::instance())
+        _bgmCity = AudioManager::Play(sounds->cityBGM, true);
 }
 
 void PlaceSelection::StopCityMusic() {
