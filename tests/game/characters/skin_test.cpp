@@ -89,6 +89,7 @@ TEST_F(SkinTest, SlotGroupsTakeTheSkinToneAndRecolourableColours) {
 
 TEST_F(SkinTest, BodySizeScalesTheSkinNode) {
     engine::Node& doll = Doll();
+    Frames(1);  // its first frame sets the size at once
     game::CharacterSkin& skin = SkinOf(doll);
     const engine::Transform& look = skin.transform();
     const struct {
