@@ -6,6 +6,7 @@
 // Parameters are a flat list of alternating keys and values. Until the analytics and log-service
 // back ends are wired in, each event is written to the log as one line.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@ namespace game {
 class VantleSdk {
 public:
     VantleSdk() = delete;  // only static members
+
+    // Unix time in seconds of the first launch on this device (0 until the SDK has started).
+    static inline int64_t timeFirstOpen = 0;
 
     static void LogEvent(std::string_view eventName, const std::vector<std::string>& keyValues);
 };
