@@ -56,7 +56,7 @@ TEST_F(BootRunTest, AfterItTheCityIsTheActiveScene) {
     EXPECT_TRUE(Logged("playtown: scene Splash loaded"));
     EXPECT_TRUE(Logged("splash: scene City (build index 1) loaded"));
     EXPECT_TRUE(Logged("playtown: quit after 300 frames"));
-    EXPECT_TRUE(Drew("splash/logo"));  // the city shows the game's name too
+    EXPECT_TRUE(Drew("city/house"));  // the street lies behind the title screen
     EXPECT_TRUE(log.At(LogLevel::Error).empty());
     EXPECT_TRUE(log.At(LogLevel::Warning).empty());
     for (const auto& line : log.lines())
