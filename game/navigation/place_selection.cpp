@@ -105,8 +105,8 @@ void PlaceSelection::AddChar() {
     if (!isAnswering() || !PlaceScenes::IsOpenable(_dressScene)) return;
     _leaving = true;
     if (_mapController) _mapController->SetControl(false);
+    // The front hands this event on to the analytics service as well.
     VantleSdk::LogEvent("CustomChar_Click", {"Location", "City Map"});
-    AnalyticsService::LogEvent("CustomChar_Click", "Location", "City Map");
     if (GameVariables* variables = GameVariables::instance()) variables->CharacterIndex = 0;
     engine::Ref<PlaceSelection> self(this);
     world()
