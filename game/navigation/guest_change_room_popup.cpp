@@ -13,6 +13,7 @@
 #include "game/framework/static_bus.h"
 #include "game/navigation/click_room_btn.h"
 #include "game/navigation/place_scenes.h"
+#include "game/sdk/remote_config.h"
 #include "game/sdk/vantle_ads_sdk.h"
 #include "game/ui/ui_popup_behaviour.h"
 
@@ -109,7 +110,9 @@ void GuestChangeRoomPopup::Close() {
 
 void GuestChangeRoomPopup::OnClosing() {
     StaticBus<EventSaveDataRoom>::Post();
-    VantleAdsSdk::ShowInterstitial("Btn_Back_Gameplay_Screen", {"Scene", ActiveSceneName(world())});
+    if (RemoteConfig::CONFIG.adsInterConfig.isShowBtnBackGameplayScreen)
+        VantleAdsSdk::ShowInterstitial("Btn_Back_Gameplay_Screen",
+                                       {"Scene", ActiveSceneName(world())});
 }
 
 void GuestChangeRoomPopup::OnDestroy() {

@@ -18,6 +18,7 @@
 #include "game/navigation/place.h"
 #include "game/navigation/place_scenes.h"
 #include "game/persistence/data_master_init.h"
+#include "game/sdk/remote_config.h"
 #include "game/sdk/vantle_ads_sdk.h"
 
 namespace game {
@@ -123,7 +124,8 @@ void MapController::ClickPlace(engine::Vec2 screenPosition) {
         place->Refuse();
         return;
     }
-    VantleAdsSdk::ShowInterstitial("house_icon", {"House", PlaceScenes::Name(place->type)});
+    if (RemoteConfig::CONFIG.adsInterConfig.isShowBtnHouseIcon)
+        VantleAdsSdk::ShowInterstitial("house_icon", {"House", PlaceScenes::Name(place->type)});
     JoinPlace(*place);
     if (const FactorySound* sounds = FactorySound::instance())
         AudioManager::Play(sounds->buildingEnterSound, false);

@@ -16,6 +16,7 @@
 #include "game/navigation/map_controller.h"
 #include "game/navigation/place_scenes.h"
 #include "game/persistence/data_master_init.h"
+#include "game/sdk/remote_config.h"
 #include "game/sdk/vantle_ads_sdk.h"
 #include "game/sdk/vantle_sdk.h"
 #include "game/ui/ui_popup_helper.h"
@@ -98,7 +99,8 @@ void PlaceSelection::ButtonBack_OnClick() {
     if (_rootTransform) _rootTransform->SetActive(false);
     StaticBus<EventHomeStart>::Post();
     StopCityMusic();
-    VantleAdsSdk::ShowInterstitial("Btn_Back_CityScreen", {});
+    if (RemoteConfig::CONFIG.adsInterConfig.isShowBtnBackCityScreen)
+        VantleAdsSdk::ShowInterstitial("Btn_Back_CityScreen", {});
 }
 
 void PlaceSelection::AddChar() {
