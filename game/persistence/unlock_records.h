@@ -2,6 +2,8 @@
 // The small lock records of costumes, costume tabs, emojis, hairstyles, shop clothes and room
 // objects, each made with its defaults the first time its key is asked for.
 
+#include <type_traits>
+
 #include "game/persistence/unknown_fields.h"
 
 namespace game {
@@ -29,19 +31,38 @@ private:
     }
 };
 
-// A record of one unlock flag, starting as `Unlocked`.
+namespace internal {
+
+// Writes the earned mark only once set, so a record the player never unlocked is saved as
+// before; reading takes it whenever the file has it.
+template <class Self, class Visit>
+void VisitEarned(Self& self, Visit& visit) {
+    if (!std::is_const_v<Self> || self.isEarned) visit("isEarned", self.isEarned);
+}
+
+}  // namespace internal
+
+// A record of one unlock flag, starting as `Unlocked`. An unlock the player earned (a finished
+// rewarded advertisement) is marked, and a remote table's lock never takes it back.
 template <bool Unlocked>
 struct UnlockRecord {
     bool isUnlocked = Unlocked;
+    bool isEarned = false;
     UnknownFields unknownFields;
 
-    void Unlock() { isUnlocked = true; }
+    void Unlock() {
+        isUnlocked = true;
+        isEarned = true;
+    }
+    // A remote table's word on the lock.
+    void SetTableLock(bool locked) { isUnlocked = !locked || isEarned; }
 
 private:
     friend struct internal::FieldAccess;
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
         visit("isUnlocked", self.isUnlocked);
+        internal::VisitEarned(self, visit);
     }
 };
 
@@ -53,19 +74,27 @@ struct HairData : UnlockRecord<false> {};
 struct ClothesExShopData : UnlockRecord<true> {};
 
 // A room object's advertisement lock: true while it needs a rewarded advertisement. Free until
-// the remote item table says otherwise.
+// the remote item table says otherwise; once the player earned it, the table cannot lock it again.
 struct ItemAdsConfigData {
     bool isAds = false;
+    bool isEarned = false;
     UnknownFields unknownFields;
 
     [[nodiscard]] bool IsAds() const noexcept { return isAds; }
     void SetIsAds(bool ads) { isAds = ads; }
+    void Unlock() {
+        isAds = false;
+        isEarned = true;
+    }
+    // A remote table's word on the lock.
+    void SetTableLock(bool locked) { isAds = locked && !isEarned; }
 
 private:
     friend struct internal::FieldAccess;
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
         visit("isAds", self.isAds);
+        internal::VisitEarned(self, visit);
     }
 };
 

@@ -19,7 +19,7 @@ bool RoomLocks::IsLocked(const std::string& key) {
 }
 
 void RoomLocks::Unlock(const std::string& key) {
-    DataItemAds::Get(key).SetIsAds(false);
+    DataItemAds::Get(key).Unlock();
 }
 
 }  // namespace game

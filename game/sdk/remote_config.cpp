@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "game/sdk/remote_text.h"
 
 namespace game {
 namespace {
@@ -51,16 +52,11 @@ AdsInterConfig ParseAdsInterConfig(const std::string& text) {
 
 // The comma-separated names, each trimmed of white space; empty names are left out.
 std::set<std::string, std::less<>> SplitPlacements(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\r\n";
     std::set<std::string, std::less<>> names;
     while (true) {
         const size_t comma = text.find(',');
-        std::string_view part = text.substr(0, comma);
-        const size_t first = part.find_first_not_of(kSpace);
-        if (first != std::string_view::npos) {
-            part = part.substr(first, part.find_last_not_of(kSpace) - first + 1);
-            names.emplace(part);
-        }
+        const std::string_view name = RemoteText::Trim(text.substr(0, comma));
+        if (!name.empty()) names.emplace(name);
         if (comma == std::string_view::npos) return names;
         text.remove_prefix(comma + 1);
     }
