@@ -1,19 +1,25 @@
 #pragma once
 // The general face of a character, in a room or on a screen: its look (CharacterSkin), its
-// screen animations (CharacterAnimation), its voice (CharacterSFX) and its dress-up effect.
-// Hellos and poses are rate-limited so a child tapping fast does not restart them every frame.
+// screen animations (CharacterScreenAnimation) and its voice (CharacterSFX). Hellos and poses
+// are rate-limited so a child tapping fast does not restart them every frame.
 //
 //   {"type": "Character"}   // on the character's root node, beside its CharacterSkin
 //
-// The barber machine and the character screens reach a character through this component.
+// The barber machine and the character screens reach a character through this component. Its
+// parts are looked up on the node and below it; a part that is missing plays nothing.
+
+#include <limits>
 
 #include "engine/core/object.h"
 #include "game/framework/mono_cached.h"
 
+namespace engine {
+class Component;
+}
+
 namespace game {
 
-class CharacterAnimation;
-class CharacterEffect;
+class CharacterScreenAnimation;
 class CharacterSFX;
 class CharacterSkin;
 
@@ -22,10 +28,10 @@ public:
     // Seconds of game time between two accepted hellos or poses.
     static constexpr float s_playInteractCooldown = 2;
 
-    // Found on first use, on the node or below it; nullptr when there is none.
+    // Found on first use; nullptr when there is none.
     [[nodiscard]] CharacterSkin* skin();
-    [[nodiscard]] CharacterAnimation* anim() const { return _animation.get(); }
-    [[nodiscard]] CharacterEffect* effect() const { return _effect.get(); }
+    [[nodiscard]] CharacterScreenAnimation* anim() const;
+    [[nodiscard]] CharacterSFX* sfx() const;
 
     // A random hello with the next interaction sound, unless one played within the cooldown.
     void PlayHello();
@@ -42,10 +48,10 @@ private:
     bool TakeInteractTurn();
 
     engine::Ref<CharacterSkin> _skin;
-    engine::Ref<CharacterAnimation> _animation;
+    // The component that is the screen animation player.
+    engine::Ref<engine::Component> _animation;
     engine::Ref<CharacterSFX> _sfx;
-    engine::Ref<CharacterEffect> _effect;
-    double _lastTimePlayInteract = -1e300;
+    double _lastTimePlayInteract = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace game
