@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/data_files.h"
-#include "game/sdk/sdk_settings.h"
 
 namespace game {
 namespace {
@@ -13,14 +12,14 @@ bool s_allowPlainHttp = false;
 
 void Warn(std::string_view key) {
     engine::Log::Warning("remote settings: " + std::string(key) + " in " +
-                         std::string(SdkSettings::kFileName) + " is not text; it is ignored");
+                         std::string(RemoteSettings::kFileName) + " is not text; it is ignored");
 }
 
 }  // namespace
 
 RemoteSettings RemoteSettings::Load() {
     RemoteSettings settings;
-    const auto text = engine::DataFiles::ReadText(SdkSettings::kFileName);
+    const auto text = engine::DataFiles::ReadText(RemoteSettings::kFileName);
     if (!text) return settings;
     const nlohmann::json file = nlohmann::json::parse(*text, nullptr, false);
     if (!file.is_object()) return settings;  // the SDK settings reader reports it

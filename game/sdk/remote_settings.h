@@ -19,6 +19,9 @@
 namespace game {
 
 struct RemoteSettings {
+    // The SDK settings file, shared with the log service's settings.
+    static constexpr std::string_view kFileName = "sdk_settings.json";
+
     std::string remoteConfig;
     std::map<std::string, std::string, std::less<>> remoteTables;
 
