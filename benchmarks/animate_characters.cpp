@@ -24,8 +24,8 @@ using namespace engine;
 constexpr int kCharacters = 20;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr std::array<std::string_view, 10> kOutfit{
-    "base/body",     "eye/eye_2",   "eyebrow/eyebrow_1", "mouth/mouth_3", "hair/hair_4",
-    "shirt/shirt_1", "pant/pant_1", "shoes/shoes_1",     "hat/hat_1",     "size/medium"};
+    "base/body",     "eye/avatar_2",   "eyebrow/avatar_1", "mouth/avatar_3", "hair/avatar_4",
+    "shirt/avatar_1", "pant/avatar_1", "shoes/avatar_1",     "hat/hat_1",     "size/medium"};
 constexpr std::array<std::string_view, 5> kRoomAnimations{"idle", "idle_sit", "idle_lay", "eat",
                                                           "drag"};
 

@@ -25,14 +25,14 @@ using game::CostumeManager;
 
 const std::vector<std::string> kOutfit = {"size/medium",
                                           "skin/skin_3",
-                                          "eye/eye_2",
-                                          "eyebrow/eyebrow_1",
-                                          "mouth/mouth_3",
-                                          "hair/hair_4",
-                                          "face_decor/face_decor_1",
-                                          "shirt/shirt_1",
-                                          "pant/pant_1",
-                                          "shoes/shoes_1",
+                                          "eye/avatar_2",
+                                          "eyebrow/avatar_1",
+                                          "mouth/avatar_3",
+                                          "hair/avatar_4",
+                                          "face_decor/avatar_1",
+                                          "shirt/avatar_1",
+                                          "pant/avatar_1",
+                                          "shoes/avatar_1",
                                           "hat/hat_1"};
 
 // A world with the catalogue and one dressed character, as a room holds them.
@@ -74,8 +74,8 @@ private:
 
 void BM_ComposeSkin(benchmark::State& state) {
     Dressing dressing;
-    game::Costume* hairs[] = {CostumeManager::GetCostume("hair/hair_2"),
-                              CostumeManager::GetCostume("hair/hair_4")};
+    game::Costume* hairs[] = {CostumeManager::GetCostume("hair/avatar_2"),
+                              CostumeManager::GetCostume("hair/avatar_4")};
     int turn = 0;
     for (auto _ : state) {
         dressing.skin->Equip(*hairs[turn ^= 1], true, false);

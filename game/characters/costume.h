@@ -3,7 +3,7 @@
 // Wearing it adds that skin to the character's combined skin (character_skin.h). Its lock flags
 // live in the costume save record under its skin name.
 //
-//   {"name": "costume_shirt_3", "components": [{"type": "Costume", "skin": "shirt/shirt_3",
+//   {"name": "costume_shirt_3", "components": [{"type": "Costume", "skin": "shirt/avatar_3",
 //    "costumeType": "Shirt", "sprFolded": "characters/folded/shirt_3"}]}
 //
 // Designer fields: "skin", "costumeType" (a CostumeType name), "color" (the body colour of a Skin

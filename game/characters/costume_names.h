@@ -1,5 +1,5 @@
 #pragma once
-// The two names a costume goes by. Its skin name (a skin of the character rig, "hair/hair_1")
+// The two names a costume goes by. Its skin name (a skin of the character rig, "hair/avatar_1")
 // keys the catalogue, the costume save record and a character record's costume list; a skin name
 // holding "none" stands for wearing nothing of its type. Its node name is "costume_" plus a short
 // identifier: room saves store the full node name, shop locks and unlock requests the short one.

@@ -4,7 +4,7 @@
 // by a drop, and locked behind a rewarded advertisement until its costume is unlocked.
 //
 //   {"type": "ItemClothes", "itemType": "Clothes", "move": true, "size": 1, "fall": true,
-//    "open": "@Open", "folded": "@Folded", "costume": "shirt/shirt_3",
+//    "open": "@Open", "folded": "@Folded", "costume": "shirt/avatar_3",
 //    "adsObject": "@Badge", "garmentTemplate": "characters/garment"}
 //
 // "costume" names a costume of the catalogue's full list by its skin name. The colour it was

@@ -42,8 +42,8 @@ protected:
 };
 
 TEST_F(CharacterInRoomTest, ADressOverShirtAndPantsDropsBothAsGarments) {
-    ASSERT_EQ(Wears(CostumeType::Shirt), "shirt/shirt_1");
-    ASSERT_EQ(Wears(CostumeType::Pant), "pant/pant_1");
+    ASSERT_EQ(Wears(CostumeType::Shirt), "shirt/avatar_1");
+    ASSERT_EQ(Wears(CostumeType::Pant), "pant/avatar_1");
     DropAt(item("Dress"), {-4, -2});
     Settle();
 
