@@ -105,11 +105,14 @@ void Controller::OnApplicationQuit() {
 void Controller::CollectItems() {
     _items.clear();
     _itemsDict.clear();
-    for (Item* item : world().FindComponents<Item>()) {
-        _items.emplace_back(item);
-        _itemsDict.try_emplace(item->node().name(), item);
-    }
+    for (Item* item : world().FindComponents<Item>())
+        Register(*item);
     _dataCharacterInRooms = GetListDataCharacterInRoom(_sceneName);
+}
+
+void Controller::Register(Item& item) {
+    _items.emplace_back(&item);
+    _itemsDict.try_emplace(item.node().name(), &item);
 }
 
 void Controller::PlayMusicAndLogVisit() {

@@ -92,6 +92,8 @@ public:
     void SetSelectItem(bool selectItem) override { _selectItem = selectItem; }
     void CharacterThroughDoor(Item& character) override;
     void ReleaseRacingPlayer() override;
+    // Names it after its template and a number no item of the room has yet.
+    void AddItem(Item& item, const engine::Template& madeFrom) override;
 
     // ---- Touches, drags and the camera ----
     // The per-frame touch state machine: a press, or a release, then the active drag mode.
@@ -136,6 +138,10 @@ public:
     // An item's save key: the scene name followed by its node name; and back.
     [[nodiscard]] std::string ItemNameSave(const std::string& nameItem) const;
     [[nodiscard]] std::string GetItemName(const std::string& nameItem) const;
+    // The node name of an item made from a template while the room played: the template's
+    // name, the mark and a number ("characters/garment#2"); the restore makes it again from that.
+    [[nodiscard]] std::string MadeItemName(const std::string& templateName) const;
+    static constexpr char kMadeItemMark = '#';
 
 protected:
     [[nodiscard]] bool _keepAcrossScenes() const override { return false; }
@@ -195,6 +201,11 @@ private:
 
     // ---- Restore and save helpers ----
     [[nodiscard]] Item* FindItem(const std::string& key) const;
+    // Puts an item into the room's lists of items.
+    void Register(Item& item);
+    // Makes again, from their templates, the items of this room's records that were made while
+    // it played.
+    void RemakeItems();
     // Puts an item or character into the room floor's list (its container is gone).
     void RestOnFloor(Item& item);
     // The same, down at the floor's landing height.

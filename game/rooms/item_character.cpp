@@ -24,6 +24,7 @@
 #include "game/rooms/controller.h"
 #include "game/rooms/hand.h"
 #include "game/rooms/item_clothes.h"
+#include "game/rooms/item_room.h"
 #include "game/rooms/room_sounds.h"
 #include "game/rooms/selection_bar_records.h"
 
@@ -366,6 +367,7 @@ bool ItemCharacter::DropSecondGarment(Item& garment, Costume& costume, engine::C
         return false;
     }
     second->fall = false;
+    if (ItemRoom* room = ItemRoom::current()) room->AddItem(*second, clothes->garmentTemplate);
     second->ChangeCostume(&costume, color);
     second->Fold(true);
     second->Fall(nullptr, nullptr, false);

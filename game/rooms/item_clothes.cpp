@@ -37,6 +37,8 @@ std::string SceneName(const engine::World& world) {
 void ItemClothes::Start() {
     ResolveCostumes();
     if (costume) ChangeCostume(costume, _color);
+    // One the designer put on a hanger hangs there from the start.
+    if (Item* rail = itemContain(); rail && rail->hanger && !_itemHanger) Hanger(*rail);
     _twSettle = engine::Tweens::DelayedCall(kSettleDelay, [this] { Settle(); }).SetTarget(*this);
 }
 

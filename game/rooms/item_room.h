@@ -14,7 +14,8 @@
 
 namespace engine {
 class Component;
-}
+class Template;
+}  // namespace engine
 
 namespace game {
 
@@ -39,6 +40,9 @@ public:
     virtual void CharacterThroughDoor(Item& character) = 0;
     // A drop chose nothing: the racing machine, when the room has one, lets its player go.
     virtual void ReleaseRacingPlayer() = 0;
+    // An item made from a template while the room plays (a second garment a character took
+    // off) joins the room's items: it is saved with them and made again when the room opens.
+    virtual void AddItem(Item& item, const engine::Template& madeFrom) = 0;
 
 protected:
     ItemRoom() = default;

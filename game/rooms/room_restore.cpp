@@ -66,6 +66,7 @@ void Controller::InitRoomFromData() {
 
     const bool isSaved = DataRoom::isSaved().value();
     if (isSaved) {
+        RemakeItems();
         InitItem();
         InitCharacter();
         InitDataCamera();
@@ -116,6 +117,26 @@ void Controller::InitRoomFromData() {
         }
     }
     RememberItemFlags();
+}
+
+void Controller::RemakeItems() {
+    auto& scenes = world().System<engine::SceneManager>();
+    for (const auto& [key, record] : DataRoom::datas()) {
+        if (!key.starts_with(_sceneName)) continue;
+        const std::string name = key.substr(_sceneName.size());
+        const size_t mark = name.rfind(kMadeItemMark);
+        if (mark == std::string::npos || _itemsDict.contains(name)) continue;
+        // A template gone from the game is logged by the instantiation and leaves the item out.
+        engine::Node* node =
+            scenes.Instantiate(std::string_view(name).substr(0, mark), record.position, {});
+        Item* item = node ? node->GetComponent<Item>() : nullptr;
+        if (!item) {
+            if (node) node->Destroy();
+            continue;
+        }
+        node->SetName(name);
+        Register(*item);
+    }
 }
 
 void Controller::InitItem() {

@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/render/camera.h"
+#include "engine/scene/template.h"
 #include "game/persistence/data_room.h"
 #include "game/rooms/controller.h"
 #include "game/rooms/item.h"
@@ -26,6 +27,21 @@ std::string Controller::GetItemName(const std::string& nameItem) const {
     for (size_t at = name.find(_sceneName); at != std::string::npos; at = name.find(_sceneName, at))
         name.erase(at, _sceneName.size());
     return name;
+}
+
+std::string Controller::MadeItemName(const std::string& templateName) const {
+    const std::string stem = templateName + kMadeItemMark;
+    for (int number = 1;; ++number) {
+        std::string name = stem + std::to_string(number);
+        if (!_itemsDict.contains(name) && !DataRoom::datas().contains(ItemNameSave(name)))
+            return name;
+    }
+}
+
+void Controller::AddItem(Item& item, const engine::Template& madeFrom) {
+    item.node().SetName(MadeItemName(madeFrom.name()));
+    Register(item);
+    _itemFlags.push_back({ItemNameSave(item.node().name()), item.dataStatus});
 }
 
 void Controller::SaveDataRoom() {

@@ -62,6 +62,7 @@ TEST_F(CharacterInRoomTest, ADressOverShirtAndPantsDropsBothAsGarments) {
     }
     std::ranges::sort(lying);
     EXPECT_EQ(lying, (std::vector<std::string>{"costume_pant_1", "costume_shirt_1"}));
+    EXPECT_EQ(room().madeItems.size(), 1u) << "the second garment joins the room's items";
 }
 
 TEST_F(CharacterInRoomTest, ACostumeTheCatalogueLacksIsLeftOutAndTheRestIsDrawn) {

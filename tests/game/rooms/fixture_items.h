@@ -43,6 +43,7 @@ public:
     bool selectItem = true;
     std::vector<engine::Ref<Item>> doorCharacters;
     int racingReleases = 0;
+    std::vector<engine::Ref<Item>> madeItems;
     int sorts = 0;
 
     [[nodiscard]] Item* floor() const override { return floorItem.get(); }
@@ -51,6 +52,7 @@ public:
     void SetSelectItem(bool select) override { selectItem = select; }
     void CharacterThroughDoor(Item& character) override { doorCharacters.emplace_back(&character); }
     void ReleaseRacingPlayer() override { ++racingReleases; }
+    void AddItem(Item& made, const engine::Template&) override { madeItems.emplace_back(&made); }
 
     // Lays out every floor of the room, as the controller does after each drop.
     void SortRoom();
