@@ -89,7 +89,10 @@ engine::FrameTask RemoteCSV::Download(std::string url) {
     world().System<engine::HttpClient>().Get(
         std::move(url), {{"Content-Type", "application/json"}},
         [answer](const engine::HttpResponse& response) { *answer = response; });
-    co_await engine::WaitUntil{[answer] { return answer->has_value(); }};
+    // The wait's condition holds a plain pointer: a temporary with a shared_ptr inside a
+    // co_await expression is destroyed twice by GCC 12.
+    const std::optional<engine::HttpResponse>* arrived = answer.get();
+    co_await engine::WaitUntil{[arrived] { return arrived->has_value(); }};
     _downloading = false;
 
     const engine::HttpResponse& response = **answer;

@@ -378,7 +378,7 @@ TEST_F(RecordsTest, UnlockRecordsAreMadeWithTheirDefaultsOnFirstAskAndSaved) {
     DataBaber::versionLocal().SetValue(3);
 
     EXPECT_EQ(Saved<DataEmoji>(), json::parse(R"({"_datas": {"Happy": {"isUnlocked": false}},
-        "_versionLocal": -1, "_animalDatas": {"Happy": {"isUnlocked": true}}})"));
+        "_versionLocal": -1, "_animalDatas": {"Happy": {"isUnlocked": true, "isEarned": true}}})"));
     EXPECT_EQ(Saved<DataCostume>(), json::parse(R"({"_datas": {"hat_2": {"isUnlocked": false,
         "isReward": false, "isChangeColor": false}}, "_versionLocal": -1, "_costumeTabData":
         {"Hat": {"isUnlocked": false, "isReward": true, "isChangeColor": false}}})"));
