@@ -5,16 +5,21 @@
 #include "engine/core/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/persistence/v_data_block.h"
+#include "game/sdk/remote_config.h"
 #include "game/sdk/vantle_ads_sdk.h"
 
 namespace game::fixtures {
 
 ControllerTest::ControllerTest(const char* scene) : RoomTest(scene) {
     VantleAdsSdk::SetManager(&ads);
+    // No pacing: every interstitial the room asks for is shown.
+    RemoteConfig::CONFIG.adsConfig.listTimeStartToShowInterstitial = {-1};
+    RemoteConfig::CONFIG.adsConfig.listTimeBetweenShowInterstitial = {0};
 }
 
 ControllerTest::~ControllerTest() {
     VantleAdsSdk::SetManager(nullptr);
+    RemoteConfig::CONFIG = {};
 }
 
 std::string ControllerTest::sceneName() const {

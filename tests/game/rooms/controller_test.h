@@ -32,14 +32,17 @@ public:
     int rewardedShown = 0;
     int interstitialsShown = 0;
 
+    void ShowAppOpen(OnClosed onClosed) override { onClosed(false); }
     void ShowInterstitial(OnClosed onClosed) override {
         ++interstitialsShown;
-        onClosed();
+        onClosed(true);
     }
     void ShowRewarded(OnReward onReward) override {
         ++rewardedShown;
         onReward(earns);
     }
+    [[nodiscard]] bool IsRewardedReady() const override { return true; }
+    [[nodiscard]] bool IsInterstitialReady() const override { return true; }
 };
 
 class ControllerTest : public RoomTest {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/sdk/vantle_sdk.h"
+#include "tests/game/sdk/ads_test_support.h"
 
 namespace game {
 namespace {
@@ -15,16 +16,20 @@ public:
     bool earned = false;
     int interstitials = 0;
 
+    void ShowAppOpen(OnClosed onClosed) override { onClosed(false); }
     void ShowInterstitial(OnClosed onClosed) override {
         ++interstitials;
-        onClosed();
+        onClosed(true);
     }
     void ShowRewarded(OnReward onReward) override { onReward(earned); }
+    [[nodiscard]] bool IsRewardedReady() const override { return true; }
+    [[nodiscard]] bool IsInterstitialReady() const override { return true; }
 };
 
 class VantleAdsSdkTest : public ::testing::Test {
 protected:
-    void TearDown() override { VantleAdsSdk::SetManager(nullptr); }
+    void SetUp() override { ads_testing::Unpaced(); }
+    void TearDown() override { ads_testing::ResetAds(); }
 
     // Every answer the rewarded callback got.
     static std::vector<bool> Rewarded() {
