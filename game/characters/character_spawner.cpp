@@ -187,7 +187,8 @@ void CharacterSpawner::CreateUserCharacters() {
 }
 
 void CharacterSpawner::Layout(engine::Node& row, bool immediately) {
-    row.SetActive(true);
+    // Which rows show is the tabs' choice alone: a row shown at start would stand below the
+    // room with its characters' heads in view while the bar is closed.
     const int n = row.childCount();
     for (int i = 0; i < n; ++i) {
         engine::Node& child = *row.GetChild(i);
