@@ -154,6 +154,10 @@ TEST_F(RemoteTableTest, TheFirstStartAppliesTheDesignersRowsOnce) {
     EXPECT_EQ(DataBaber::versionLocal().value(), 1);
     EXPECT_FALSE(DataCostume::Get("hat/hat_1").isReward);
     EXPECT_TRUE(DataCostume::Get("hat/hat_4").isReward);
+    // Keys of avatar costumes reach the skins named type/avatar_N.
+    EXPECT_TRUE(DataCostume::Get("shirt/avatar_2").isChangeColor);
+    EXPECT_TRUE(DataCostume::Get("hair/avatar_7").isReward);
+    EXPECT_FALSE(DataCostume::Get("hair/avatar_1").isReward);
     EXPECT_TRUE(DataClothesShop::Get("shirt_5").isUnlocked);
     EXPECT_FALSE(DataClothesShop::Get("dress_5").isUnlocked);
     EXPECT_FALSE(DataBedrooom::Get("pant_8").isUnlocked);
