@@ -21,6 +21,7 @@
 #include "engine/storage/log_file.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
+#include "game/sdk/placeholder_ads.h"
 
 namespace playtown {
 
@@ -84,6 +85,7 @@ int RunApp(const CommandLine& options, Backend& backend) {
     if (!options.dataDir.empty()) DataDirectory::Set(options.dataDir);
     LogToDataDirectory();
     Random::Seed(SeedFrom(options));
+    game::PlaceholderAds::SetEveryLoadFails(options.adsFail);
     Image::SetSpriteSizeLookup([](std::string_view name) -> std::optional<Vec2> {
         const Sprite& sprite = Sprites::Find(name);
         return sprite.found ? std::optional(sprite.size) : std::nullopt;

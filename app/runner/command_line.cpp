@@ -19,7 +19,8 @@ bool ParseNumber(const std::string& text, Int& out) {
 
 const char* Usage() {
     return "usage: playtown [--headless] [--data-dir DIR] [--scene NAME] [--frames N]\n"
-           "                [--input FILE] [--screenshot FILE --at-frame N] [--seed N]\n";
+           "                [--input FILE] [--screenshot FILE --at-frame N] [--seed N]\n"
+           "                [--ads-fail]\n";
 }
 
 std::variant<CommandLine, std::string> ParseCommandLine(const std::vector<std::string>& args) {
@@ -28,6 +29,10 @@ std::variant<CommandLine, std::string> ParseCommandLine(const std::vector<std::s
         const std::string& flag = args[i];
         if (flag == "--headless") {
             out.headless = true;
+            continue;
+        }
+        if (flag == "--ads-fail") {
+            out.adsFail = true;
             continue;
         }
         static constexpr std::string_view kValued[] = {

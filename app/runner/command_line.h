@@ -1,7 +1,7 @@
 #pragma once
 // The executable's options:
 //   playtown [--headless] [--data-dir DIR] [--scene NAME] [--frames N] [--input FILE]
-//            [--screenshot FILE --at-frame N] [--seed N]
+//            [--screenshot FILE --at-frame N] [--seed N] [--ads-fail]
 
 #include <cstdint>
 #include <optional>
@@ -22,6 +22,7 @@ struct CommandLine {
     std::string screenshot;  // where to write a screenshot, taken at frame `atFrame`
     int64_t atFrame = -1;
     std::optional<uint64_t> seed;
+    bool adsFail = false;  // every advertisement load fails, to try the failure paths
 };
 
 // The options, or a message saying what is wrong with them.
