@@ -7,15 +7,19 @@
 #include "engine/core/world.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene_manager.h"
+#include "game/sdk/vantle_ads_sdk.h"
+#include "game/sdk/vantle_app_open_manager.h"
 
 namespace game {
 
 namespace {
 
 // Starts the publisher SDK (VantleSdk.RuntimeInit: first-open time, play count, log service,
-// attribution, analytics with remote configuration, ads). The SDK front comes with the publisher
-// work; until then there is nothing to start.
-void StartPublisherSdk() {}
+// attribution, analytics with remote configuration, ads). Until the rest of it starts here, the
+// ads start alone.
+void StartPublisherSdk() {
+    VantleAdsSdk::InitAds();
+}
 
 }  // namespace
 
@@ -38,6 +42,9 @@ void SplashScene::Update() {
     // Runs after the splash is gone, so it holds nothing of it. A failed load logs its own error.
     load->OnCompleted([](const engine::SceneLoadOperation& done) {
         if (!done.succeeded()) return;
+        // The first screen is up: the one app-open ad of a start, when the pacing asks for it.
+        if (VantleAppOpenManager* appOpen = VantleAppOpenManager::INSTANCE)
+            appOpen->CheckShowAppOpenFirst();
         engine::Log::Info("splash: scene " + done.sceneName() + " (build index " +
                           std::to_string(done.buildIndex()) + ") loaded");
     });

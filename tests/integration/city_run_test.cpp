@@ -128,6 +128,8 @@ private:
 TEST_F(CityRunTest, PlayThenEveryBuildingIntoItsRoomAndBackToTheMap) {
     Script script;
     script.Wait(300);      // the splash's three seconds, then the city
+    script.Tap(520, 480);  // yes on the ads consent form of a first start
+    script.Wait(30);
     script.Tap(640, 560);  // Play
     script.Wait(30);
     for (const Building& building : kBuildings) {
@@ -146,6 +148,7 @@ TEST_F(CityRunTest, PlayThenEveryBuildingIntoItsRoomAndBackToTheMap) {
     options.headless = true;
     options.frames = script.frame() + 10;
     options.seed = 1;
+    options.adsFail = true;  // no advertisement covers the map between the taps
     options.dataDir = data.path().string();
     options.inputFile = input.string();
     ASSERT_EQ(playtown::RunApp(options, backend), 0);
