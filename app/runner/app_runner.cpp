@@ -22,6 +22,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
 #include "game/sdk/placeholder_ads.h"
+#include "game/sdk/sdk_settings.h"
 
 namespace playtown {
 
@@ -86,6 +87,7 @@ int RunApp(const CommandLine& options, Backend& backend) {
     LogToDataDirectory();
     Random::Seed(SeedFrom(options));
     game::PlaceholderAds::SetEveryLoadFails(options.adsFail);
+    game::SdkSettings::SetLogServiceUrlOverride(options.logServiceUrl);
     Image::SetSpriteSizeLookup([](std::string_view name) -> std::optional<Vec2> {
         const Sprite& sprite = Sprites::Find(name);
         return sprite.found ? std::optional(sprite.size) : std::nullopt;

@@ -20,7 +20,7 @@ bool ParseNumber(const std::string& text, Int& out) {
 const char* Usage() {
     return "usage: playtown [--headless] [--data-dir DIR] [--scene NAME] [--frames N]\n"
            "                [--input FILE] [--screenshot FILE --at-frame N] [--seed N]\n"
-           "                [--ads-fail]\n";
+           "                [--log-service URL] [--ads-fail]\n";
 }
 
 std::variant<CommandLine, std::string> ParseCommandLine(const std::vector<std::string>& args) {
@@ -35,8 +35,9 @@ std::variant<CommandLine, std::string> ParseCommandLine(const std::vector<std::s
             out.adsFail = true;
             continue;
         }
-        static constexpr std::string_view kValued[] = {
-            "--data-dir", "--scene", "--input", "--screenshot", "--frames", "--at-frame", "--seed"};
+        static constexpr std::string_view kValued[] = {"--data-dir",   "--scene",      "--input",
+                                                       "--screenshot", "--frames",     "--at-frame",
+                                                       "--seed",       "--log-service"};
         if (std::find(std::begin(kValued), std::end(kValued), flag) == std::end(kValued))
             return "unknown option " + flag;
         if (i + 1 >= args.size() || args[i + 1].empty()) return flag + " needs a value";
@@ -48,6 +49,8 @@ std::variant<CommandLine, std::string> ParseCommandLine(const std::vector<std::s
             out.scene = value;
         } else if (flag == "--input") {
             out.inputFile = value;
+        } else if (flag == "--log-service") {
+            out.logServiceUrl = value;
         } else if (flag == "--screenshot") {
             out.screenshot = value;
         } else if (flag == "--frames") {

@@ -1,7 +1,7 @@
 #pragma once
 // The executable's options:
 //   playtown [--headless] [--data-dir DIR] [--scene NAME] [--frames N] [--input FILE]
-//            [--screenshot FILE --at-frame N] [--seed N] [--ads-fail]
+//            [--screenshot FILE --at-frame N] [--seed N] [--log-service URL] [--ads-fail]
 
 #include <cstdint>
 #include <optional>
@@ -23,6 +23,9 @@ struct CommandLine {
     int64_t atFrame = -1;
     std::optional<uint64_t> seed;
     bool adsFail = false;  // every advertisement load fails, to try the failure paths
+    // The publisher's log service (an https URL ending in "/log/v1"), over the one in
+    // "sdk_settings.json" of the data directory.
+    std::optional<std::string> logServiceUrl;
 };
 
 // The options, or a message saying what is wrong with them.

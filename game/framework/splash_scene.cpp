@@ -9,26 +9,19 @@
 #include "engine/scene/scene_manager.h"
 #include "game/sdk/vantle_ads_sdk.h"
 #include "game/sdk/vantle_app_open_manager.h"
+#include "game/sdk/vantle_sdk.h"
 
 namespace game {
-
-namespace {
-
-// Starts the publisher SDK (VantleSdk.RuntimeInit: first-open time, play count, log service,
-// attribution, analytics with remote configuration, ads). Until the rest of it starts here, the
-// ads start alone.
-void StartPublisherSdk() {
-    VantleAdsSdk::InitAds();
-}
-
-}  // namespace
 
 void SplashScene::GameInit() {
     _initComplete = true;
 }
 
 void SplashScene::Start() {
-    StartPublisherSdk();
+    // First-open time, play count, log service, attribution, analytics with remote
+    // configuration, ads.
+    VantleSdk::RuntimeInit(world());
+    VantleAdsSdk::InitAds();  // does nothing when the start-up above made the back end already
     StartTask(WaitLoading());
     GameInit();
 }

@@ -16,6 +16,7 @@
 #include "game/navigation/map_controller.h"
 #include "game/navigation/place_scenes.h"
 #include "game/persistence/data_master_init.h"
+#include "game/sdk/firebase_manager.h"
 #include "game/sdk/remote_config.h"
 #include "game/sdk/vantle_ads_sdk.h"
 #include "game/sdk/vantle_sdk.h"
@@ -107,8 +108,8 @@ void PlaceSelection::AddChar() {
     if (!isAnswering() || !PlaceScenes::IsOpenable(_dressScene)) return;
     _leaving = true;
     if (_mapController) _mapController->SetControl(false);
-    // The front hands this event on to the analytics service as well.
     VantleSdk::LogEvent("CustomChar_Click", {"Location", "City Map"});
+    FirebaseManager::LogEvent("CustomChar_Click", "Location", "City Map");
     if (GameVariables* variables = GameVariables::instance()) variables->CharacterIndex = 0;
     engine::Ref<PlaceSelection> self(this);
     world()

@@ -22,6 +22,7 @@
 #include "game/rooms/item_machine.h"
 #include "game/rooms/room_scenes.h"
 #include "game/rooms/room_sounds.h"
+#include "game/sdk/firebase_manager.h"
 #include "game/sdk/vantle_sdk.h"
 
 namespace game {
@@ -121,7 +122,7 @@ void Controller::PlayMusicAndLogVisit() {
     if (!room) return;
     _bgm = RoomSounds::PlayLoop(room->music);
     VantleSdk::LogEvent("Room_Click", {"Location", _sceneName});
-    if (room->logsToAnalytics) AnalyticsService::LogEvent("Room_Click", "Location", _sceneName);
+    if (room->logsToAnalytics) FirebaseManager::LogEvent("Room_Click", "Location", _sceneName);
 }
 
 // ---- Touches ----------------------------------------------------------------------------------

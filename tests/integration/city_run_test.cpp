@@ -143,6 +143,9 @@ TEST_F(CityRunTest, PlayThenEveryBuildingIntoItsRoomAndBackToTheMap) {
     }
     const fs::path input = data.path() / "city_run.json";
     std::ofstream(input) << script.Text();
+    // The ads consent form was answered on an earlier start, so it does not cover the map.
+    std::ofstream(data.path() / "prefs.json")
+        << R"({"int": {"ads_consent": 1}, "float": {}, "string": {}})";
 
     CommandLine options;
     options.headless = true;

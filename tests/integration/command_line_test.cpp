@@ -9,9 +9,10 @@ using playtown::CommandLine;
 using playtown::ParseCommandLine;
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    auto parsed = ParseCommandLine({"--headless", "--data-dir", "/tmp/d", "--scene", "Demo",
-                                    "--frames", "120", "--input", "in.json", "--screenshot",
-                                    "shot.png", "--at-frame", "30", "--seed", "7"});
+    auto parsed =
+        ParseCommandLine({"--headless", "--data-dir", "/tmp/d", "--scene", "Demo", "--frames",
+                          "120", "--input", "in.json", "--screenshot", "shot.png", "--at-frame",
+                          "30", "--seed", "7", "--log-service", "https://logs.example.com/log/v1"});
     ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed)) << std::get<std::string>(parsed);
     const auto& o = std::get<CommandLine>(parsed);
     EXPECT_TRUE(o.headless);
@@ -22,6 +23,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o.screenshot, "shot.png");
     EXPECT_EQ(o.atFrame, 30);
     EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.logServiceUrl, "https://logs.example.com/log/v1");
 }
 
 TEST(CommandLineTest, RefusesBadOptionsWithAMessage) {
@@ -32,6 +34,7 @@ TEST(CommandLineTest, RefusesBadOptionsWithAMessage) {
     const Case cases[] = {
         {{"--bogus"}, "unknown option --bogus"},
         {{"--frames"}, "--frames needs a value"},
+        {{"--log-service"}, "--log-service needs a value"},
         {{"--scene", ""}, "--scene needs a value"},
         {{"--frames", "ten"}, "--frames needs a whole number, not 'ten'"},
         {{"--frames", "-3"}, "--frames needs a whole number, not '-3'"},
