@@ -58,6 +58,11 @@ void CostumeChoiceCharacter::OnDestroy() {
     _effect.Kill();
 }
 
+bool CostumeChoiceCharacter::isDressing() const {
+    const CharacterSkin* preview = _character.get();
+    return preview && preview->node().activeInHierarchy();
+}
+
 void CostumeChoiceCharacter::OnItem(const EventCostumeChoiceItem& event) {
     Costume* costume = event.costume.get();
     if (!costume || !_character || !isDressing()) return;

@@ -57,7 +57,7 @@ private:
     void KeepOutfitWhole(const Costume& costume);
     void PlayEffect(CostumeType type);
     // Closed screens take no more changes (a shuffle tapped in the frame of the back button).
-    [[nodiscard]] bool isDressing() const { return node().activeInHierarchy(); }
+    [[nodiscard]] bool isDressing() const;
 
     engine::Ref<CharacterSkin> _character;
     engine::Ref<CostumeChoiceItemManager> _itemManager;

@@ -1,5 +1,7 @@
 #include "game/screens/costume_choice_color.h"
 
+#include <algorithm>
+
 #include "engine/core/node.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/field_reader.h"
@@ -30,10 +32,19 @@ void CostumeChoiceColor::MakeSwatches() {
     if (_swatchesMade || !_itemRoot || !_itemTemplate.valid()) return;
     _swatchesMade = true;
     auto& scenes = world().System<engine::SceneManager>();
+    const int columns = std::max(1, _columns);
+    int placed = 0;
     for (const engine::Color& color : CostumeManager::colors()) {
         engine::Node* made = scenes.Instantiate(_itemTemplate, _itemRoot.get(), false);
-        if (CostumeColor* swatch = made ? made->GetComponent<CostumeColor>() : nullptr)
-            swatch->SetColor(color);
+        CostumeColor* swatch = made ? made->GetComponent<CostumeColor>() : nullptr;
+        if (!swatch) continue;
+        swatch->SetColor(color);
+        auto& rect = engine::RectTransform::Require(*made);
+        rect.SetAnchorMin({0, 1});
+        rect.SetAnchorMax({0, 1});
+        rect.SetAnchoredPosition({_cellSize * (static_cast<float>(placed % columns) + 0.5f),
+                                  -_cellSize * (static_cast<float>(placed / columns) + 0.5f)});
+        ++placed;
     }
 }
 
@@ -105,6 +116,8 @@ void CostumeChoiceColor::ReadFields(CostumeChoiceColor& self, const engine::Fiel
     in("rectXShow", self._rectXShow);
     in("rectXHide", self._rectXHide);
     in("character", self._character);
+    in("columns", self._columns);
+    in("cellSize", self._cellSize);
 }
 
 REGISTER_COMPONENT(CostumeChoiceColor, &CostumeChoiceColor::ReadFields);

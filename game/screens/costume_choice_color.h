@@ -4,7 +4,8 @@
 //
 //   {"type": "CostumeChoiceColor", "itemRoot": "@Palette/Strip", "containerRect":
 //    "@Palette/RectTransform", "itemTemplate": "screens/dress_up_color", "duration": 0.3,
-//    "rectXShow": -90, "rectXHide": 120, "character": "@Panel/Preview/CharacterSkin"}
+//    "rectXShow": -90, "rectXHide": 120, "character": "@Panel/Preview/CharacterSkin",
+//    "columns": 2, "cellSize": 80}
 //
 // The strip is put out of sight when the palette is created, so where it sits never depends on
 // which first frame runs first; the swatches are made on its first frame or first showing, once
@@ -55,6 +56,9 @@ private:
     float _duration = 0.3f;
     float _rectXShow = 0;
     float _rectXHide = 200;
+    // The swatches sit in rows of this many, one cell apart, from the strip's top left.
+    int _columns = 2;
+    float _cellSize = 80;
     engine::Ref<CharacterSkin> _character;
     CostumeType _curType = CostumeType::Unset;
     engine::Tween _tween;

@@ -1,5 +1,6 @@
 #pragma once
-// One costume button of the dress-up grid: its icon, a normal and a selected frame, the
+// One costume button of the dress-up grid: its icon (the costume's "icon" picture, fitted
+// inside "root"), a normal and a selected frame, the
 // recolorable marker and the advertisement lock badge. A tap puts the costume on or takes it off
 // (a locked one first asks for a rewarded advertisement); holding it starts dragging its icon
 // onto the preview. Made by CostumeChoiceItemManager from its template:
@@ -39,7 +40,6 @@ class CostumeChoiceItem final : public MonoCached,
                                 public engine::DragHandler,
                                 public engine::EndDragHandler {
 public:
-    static constexpr float s_costumeScale = 0.35f;
     static constexpr engine::Color s_iconBodySelectedColor{0.6784f, 0.6392f, 0.9254f, 1};
     static constexpr float kHoldSeconds = 0.2f;
     static constexpr float kShowSeconds = 0.3f;
