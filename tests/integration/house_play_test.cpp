@@ -21,9 +21,16 @@
 #include "engine/core/world.h"
 #include "engine/scene/content.h"
 #include "engine/scene/scene_manager.h"
+#include "game/characters/character_skin.h"
+#include "game/characters/costume.h"
+#include "game/framework/game_events.h"
+#include "game/framework/static_bus.h"
 #include "game/persistence/data_room.h"
 #include "game/persistence/v_data_block.h"
+#include "game/rooms/hand.h"
 #include "game/rooms/item.h"
+#include "game/rooms/item_character.h"
+#include "game/rooms/item_clothes.h"
 #include "tests/support/finger.h"
 #include "tests/support/temp_data_directory.h"
 
@@ -187,6 +194,151 @@ TEST_F(HousePlayTest, SomethingDroppedOverTheClosedFridgeStaysInFrontOfIt) {
     finger->Frames(60);
     EXPECT_EQ(container("Bread"), "Floor");
     EXPECT_TRUE(Drawn("Bread"));
+}
+
+// Characters from the selection bar: one sits on a kitchen chair, eats an apple and holds a
+// banana; upstairs one lies on the bed and one changes into the sundress from the wardrobe, whose
+// shirt and pants drop as two garments, and a top goes back on its hanger. A relaunch brings all
+// of it back.
+class HouseCharactersTest : public HousePlayTest {
+protected:
+    // The selection bar opens on the row of a body size; the camera moves down to it.
+    void OpenSelectionBar(int bodySize) {
+        game::StaticBus<game::EventCharacterTabSelection>::Post({bodySize, false});
+        finger->Frames(30);
+    }
+    void CloseSelectionBar() {
+        game::StaticBus<game::EventCharacterTabSelectionEnd>::Post();
+        finger->Frames(30);
+    }
+    // The first character waiting in a row of the bar ("Baby", "Teen", "Adult").
+    [[nodiscard]] game::ItemCharacter& OnBar(const std::string& row) const {
+        engine::Node* node = world->FindNode("SelectionBar")->Find(row);
+        EXPECT_TRUE(node && node->childCount() > 0) << row;
+        return *node->GetChild(0)->GetComponent<game::ItemCharacter>();
+    }
+    // The character of that default id in the room.
+    [[nodiscard]] game::ItemCharacter* InRoom(int id) const {
+        for (game::ItemCharacter* character : world->FindComponents<game::ItemCharacter>())
+            if (character->id() == id && character->inRoom()) return character;
+        return nullptr;
+    }
+    static Vec2 Body(const Item& character) { return Above(character, 0.8f); }
+    static Vec2 Above(const Item& it, float dy) {
+        const engine::Vec3 p = it.transform().position();
+        return {p.x, p.y + dy};
+    }
+    static Vec2 Where(const engine::Node& node) {
+        const engine::Vec3 p = node.transform().position();
+        return {p.x, p.y};
+    }
+    // Picks the item up where its body is and lets go so that it falls from `onto` plus `dy`.
+    void Carry(const Item& it, float pickDy, Vec2 onto, float dropDy) {
+        const Vec2 pick = Above(it, pickDy);
+        finger->Drag(pick, {onto.x, onto.y + dropDy + pickDy}, 20, 10);
+        finger->Frames(90);
+    }
+    static std::string Wears(const game::ItemCharacter& character, game::CostumeType type) {
+        const game::Costume* worn = character.skin()->GetCostume(type);
+        return worn ? worn->skin() : "";
+    }
+    static std::string CostumeName(const game::ItemCharacter& character, game::CostumeType type) {
+        const game::Costume* worn = character.skin()->GetCostume(type);
+        return worn ? worn->node().name() : "";
+    }
+    [[nodiscard]] std::map<std::string, std::string> Garments() const {
+        std::map<std::string, std::string> lying;
+        for (game::ItemClothes* garment : world->FindComponents<game::ItemClothes>())
+            lying[garment->node().name()] = garment->costumeName();
+        return lying;
+    }
+};
+
+TEST_F(HouseCharactersTest, WhatCharactersDoInTheHouseAndBedroomComesBackAfterARelaunch) {
+    Launch();
+    // A teen off the bar onto the left kitchen chair.
+    OpenSelectionBar(1);
+    game::ItemCharacter& sitter = OnBar("Teen");
+    const int sitterId = sitter.id();
+    Carry(sitter, 0.8f, Above(item("ChairLeft"), 0.95f), 1.2f);
+    CloseSelectionBar();
+    ASSERT_EQ(InRoom(sitterId), &sitter);
+    EXPECT_EQ(container(sitter.node().name()), "ChairLeft");
+    EXPECT_EQ(sitter.characterState(), game::CharacterState::Sit);
+
+    // The apple from the fruit bowl into its mouth, the banana into its left hand.
+    const auto apple = item("Apple").dataStatus;
+    Carry(item("Apple"), 0.25f, Where(*sitter.mouth), 0);
+    finger->Frames(60);  // eaten in 1.8 s
+    EXPECT_TRUE(apple->isEated);
+    EXPECT_EQ(world->FindNode("Apple"), nullptr);
+    Carry(item("Banana"), 0.2f, Where(sitter.handLeft->node()), 0);
+    ASSERT_EQ(sitter.heldItems()[0], &item("Banana"));
+    const auto sitterWears = sitter.characterData()->costumes();
+
+    // Upstairs: a teen from the bar onto the bed, a baby onto the floor by the wardrobe.
+    Pan(280, 1000);
+    GoThroughDoor({-12.8f, 1.3f});
+    ASSERT_EQ(scene(), "Bedroom");
+    OpenSelectionBar(1);
+    game::ItemCharacter& sleeper = OnBar("Teen");
+    const int sleeperId = sleeper.id();
+    Carry(sleeper, 0.8f, Above(item("Bed"), 1.05f), 0.6f);
+    OpenSelectionBar(0);
+    game::ItemCharacter& dresser = OnBar("Baby");
+    const int dresserId = dresser.id();
+    Carry(dresser, 0.6f, {-6.6f, -2.5f}, 0.5f);
+    CloseSelectionBar();
+    ASSERT_EQ(InRoom(sleeperId), &sleeper);
+    EXPECT_EQ(container(sleeper.node().name()), "Bed");
+    EXPECT_EQ(sleeper.characterState(), game::CharacterState::Lay);
+    ASSERT_EQ(InRoom(dresserId), &dresser);
+
+    // The wardrobe opens; the striped top comes off its hanger onto the floor, folded, and is hung
+    // back; the sundress goes onto the baby, whose shirt and pants drop as two garments.
+    finger->Tap({-8.8f, -1.0f}, 20);
+    finger->Frames(10);
+    ASSERT_TRUE(item("WardrobeDoors").dataStatus->isOn);
+    Carry(item("StripedTop"), 0.14f, {-6.0f, -1.0f}, 0);
+    EXPECT_EQ(container("StripedTop"), "Floor");
+    Carry(item("StripedTop"), 0.22f, Above(item("Hanger2"), 0.3f), 0);
+    EXPECT_EQ(container("StripedTop"), "Hanger2");
+    const std::string shirt = CostumeName(dresser, game::CostumeType::Shirt);
+    const std::string pants = CostumeName(dresser, game::CostumeType::Pant);
+    ASSERT_FALSE(shirt.empty() || pants.empty());
+    Carry(item("Sundress"), 0.14f, Body(dresser), 0);
+    EXPECT_EQ(Wears(dresser, game::CostumeType::Dress), "dress/dress_2");
+    EXPECT_EQ(Wears(dresser, game::CostumeType::Shirt), "");
+    const std::map<std::string, std::string> garments = Garments();
+    EXPECT_EQ(garments, (std::map<std::string, std::string>{{"Sundress", shirt},
+                                                            {"StripedTop", "costume_shirt_3"},
+                                                            {"Raincoat", "costume_coat_1"},
+                                                            {"characters/garment#1", pants}}));
+    const Vec2 pantsAt = at("characters/garment#1");
+    Quit();
+
+    Launch();
+    game::ItemCharacter* seated = InRoom(sitterId);
+    ASSERT_NE(seated, nullptr);
+    EXPECT_EQ(container(seated->node().name()), "ChairLeft");
+    EXPECT_EQ(seated->characterState(), game::CharacterState::Sit);
+    EXPECT_EQ(seated->nameAnim(), "sit");
+    EXPECT_EQ(seated->heldItems()[0], &item("Banana"));
+    EXPECT_EQ(seated->characterData()->costumes(), sitterWears);
+    EXPECT_FALSE(item("Apple").node().activeSelf()) << "eaten stays eaten";
+    GoThroughDoor({-12.8f, 1.3f});
+    ASSERT_EQ(scene(), "Bedroom");
+    game::ItemCharacter* lying = InRoom(sleeperId);
+    ASSERT_NE(lying, nullptr);
+    EXPECT_EQ(container(lying->node().name()), "Bed");
+    EXPECT_EQ(lying->characterState(), game::CharacterState::Lay);
+    game::ItemCharacter* dressed = InRoom(dresserId);
+    ASSERT_NE(dressed, nullptr);
+    EXPECT_EQ(Wears(*dressed, game::CostumeType::Dress), "dress/dress_2");
+    EXPECT_EQ(Garments(), garments);
+    EXPECT_EQ(container("StripedTop"), "Hanger2");
+    EXPECT_EQ(container("characters/garment#1"), "Floor");
+    EXPECT_NEAR(at("characters/garment#1").x, pantsAt.x, 1e-3f);
 }
 
 // The save folder's files by name, with their bytes.
