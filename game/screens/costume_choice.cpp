@@ -24,13 +24,11 @@ void CostumeChoice::Awake() {
     if (_btnBack) _backToken = _btnBack->onClick.Add([this] { Back(); });
     StaticBus<EventCostumeChoiceStart>::Subscribe<&CostumeChoice::OnStart>(*this);
     StaticBus<EventCharacterCostumeUpdate>::Subscribe<&CostumeChoice::OnCostumeUpdate>(*this);
-    StaticBus<EventCostumeChoiceCharacterShuffle>::Subscribe<&CostumeChoice::OnShuffle>(*this);
 }
 
 void CostumeChoice::OnDestroy() {
     StaticBus<EventCostumeChoiceStart>::Unsubscribe<&CostumeChoice::OnStart>(*this);
     StaticBus<EventCharacterCostumeUpdate>::Unsubscribe<&CostumeChoice::OnCostumeUpdate>(*this);
-    StaticBus<EventCostumeChoiceCharacterShuffle>::Unsubscribe<&CostumeChoice::OnShuffle>(*this);
     if (engine::Button* back = _btnBack.get()) back->onClick.Remove(_backToken);
 }
 
@@ -55,10 +53,6 @@ void CostumeChoice::OnStart(const EventCostumeChoiceStart&) {
 }
 
 void CostumeChoice::OnCostumeUpdate(const EventCharacterCostumeUpdate&) {
-    if (_isOpen) SaveDataCharacter();
-}
-
-void CostumeChoice::OnShuffle(const EventCostumeChoiceCharacterShuffle&) {
     if (_isOpen) SaveDataCharacter();
 }
 

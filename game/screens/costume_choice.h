@@ -6,8 +6,10 @@
 //   {"type": "CostumeChoice", "uiGroup": "@Panel/UIGroup", "btnBack": "@Panel/Back/Button",
 //    "itemManager": "@./CostumeChoiceItemManager", "character": "@./CostumeChoiceCharacter"}
 //
-// The panel and the preview start hidden from the moment the screen is made, so an opening
-// asked for on any first frame is never hidden again by another.
+// A shuffle is saved through the preview's own update once it is dressed (a save on the shuffle
+// itself would depend on which of the two hears it first). The panel and the preview start hidden
+// from the moment the screen is made, so an opening asked for on any first frame is never hidden
+// again by another.
 
 #include <memory>
 
@@ -45,7 +47,6 @@ protected:
 private:
     void OnStart(const EventCostumeChoiceStart&);
     void OnCostumeUpdate(const EventCharacterCostumeUpdate&);
-    void OnShuffle(const EventCostumeChoiceCharacterShuffle&);
     void SetPreviewActive(bool active);
 
     engine::Ref<UIGroup> _uiGroup;

@@ -149,6 +149,8 @@ void CostumeChoiceCharacter::OnShuffle(const EventCostumeChoiceCharacterShuffle&
     skin.ColorItems(skin.GetRandomColor());
     if (_itemManager) _itemManager->Construct();
     PlayEffect(CostumeType::BodySize);
+    // Saved once the new outfit is on, whoever else hears the shuffle first.
+    StaticBus<EventCharacterCostumeUpdate>::Post();
 }
 
 void CostumeChoiceCharacter::PlayEffect(CostumeType type) {

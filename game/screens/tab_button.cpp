@@ -13,6 +13,10 @@ void TabButton::OnPointerClick(const engine::PointerEventData&) {
     group->OnTabTapped(*this);
 }
 
+TabGroup* TabButton::tabGroup() const {
+    return _tabGroup.get();
+}
+
 void TabButton::SetTabGroup(TabGroup& group) {
     _tabGroup = engine::Ref<TabGroup>(&group);
 }

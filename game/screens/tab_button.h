@@ -26,7 +26,7 @@ public:
     virtual void SetSelected(bool /*byTap*/) {}
     virtual void SetDeselected() {}
 
-    [[nodiscard]] TabGroup* tabGroup() const { return _tabGroup.get(); }
+    [[nodiscard]] TabGroup* tabGroup() const;
     void SetTabGroup(TabGroup& group);
 
 private:
