@@ -22,9 +22,10 @@ engine::TaskHandle FrameTaskUtility::Start(engine::FrameTask routine) {
 }
 
 void FrameTaskUtility::Stop(engine::TaskHandle routine) {
-    // No runner was made, or it is gone with its tasks: nothing to stop, and none to make.
+    // No runner was made, or it is gone with its tasks (or going, as the world ends): nothing
+    // to stop, and none to make.
     if (!GlobalTaskRunner::hasInstance()) return;
-    GlobalTaskRunner::instance()->StopTask(routine);
+    if (GlobalTaskRunner* runner = GlobalTaskRunner::instance()) runner->StopTask(routine);
 }
 
 void FrameTaskUtility::RunAtEndOfFrame(std::function<void()> action) {
