@@ -1,6 +1,7 @@
 #pragma once
-// Revenue of one paid advertisement event, reported to the attribution service and as the
-// analytics event "ad_impression" ("ad_platform", "value" in currency units, "currency").
+// Revenue of one paid advertisement event, reported to the attribution service
+// (AdjustManager::TrackAdRevenue with the source) and as the analytics event "ad_impression"
+// ("ad_platform", "value" in currency units, "currency"). Each service drops it while it is off.
 
 #include <cstdint>
 #include <string>

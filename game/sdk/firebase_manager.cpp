@@ -91,8 +91,9 @@ void FirebaseManager::LogEvent(std::string_view eventName, std::string_view para
     Post(eventName, {{parameter, value}});
 }
 
-void FirebaseManager::LogAdImpression(double value, std::string_view currency) {
-    Post("ad_impression", {{"ad_platform", "Admob"}, {"value", value}, {"currency", currency}});
+void FirebaseManager::LogAdImpression(std::string_view platform, double value,
+                                      std::string_view currency) {
+    Post("ad_impression", {{"ad_platform", platform}, {"value", value}, {"currency", currency}});
 }
 
 void FirebaseManager::EventLogin() {

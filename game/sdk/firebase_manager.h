@@ -37,8 +37,9 @@ public:
     // log as "analytics: NAME parameter=value".
     static void LogEvent(std::string_view eventName, std::string_view parameter,
                          std::string_view value);
-    // "ad_impression" with "ad_platform" = "Admob", "value" and "currency".
-    static void LogAdImpression(double value, std::string_view currency);
+    // "ad_impression" with "ad_platform" (the ads network: "Admob" for the mobile one), "value"
+    // and "currency".
+    static void LogAdImpression(std::string_view platform, double value, std::string_view currency);
     static void EventLogin();
 
 private:

@@ -8,7 +8,6 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/sdk/ads_clock.h"
-#include "game/sdk/game_logger_ads.h"
 #include "game/sdk/placeholder_ads.h"
 #include "game/sdk/remote_config.h"
 #include "game/sdk/vantle_app_open_manager.h"
@@ -21,15 +20,6 @@ namespace {
 IAdsManager* s_adsManager = nullptr;
 double s_lastTimeShowInter = 0;
 bool s_isRemoveAds = false;
-
-// The ads log line of one show or outcome.
-void LogAds(GameLoggerAdsType type, GameLoggerAdsState state, std::string_view placement,
-            const VantleAdsSdk::Parameters& parameters) {
-    VantleAdsSdk::Parameters line = parameters;
-    line.insert(line.end(), {"type", std::string(Name(type)), "state", std::string(Name(state)),
-                             "placement", std::string(placement)});
-    engine::Log::Info("ads: " + DescribeEvent("log_ads", line));
-}
 
 std::string Seconds(double seconds) {
     char text[32];
@@ -85,7 +75,8 @@ bool VantleAdsSdk::ShowInterstitial(OnClosed onClosed, std::string_view placemen
         onClosed();
         return false;
     }
-    LogAds(GameLoggerAdsType::INTERSTITIAL, GameLoggerAdsState::SHOW, placement, parameters);
+    VantleSdk::LogAds(GameLoggerAdsType::INTERSTITIAL, GameLoggerAdsState::SHOW, placement,
+                      parameters);
     s_lastTimeShowInter = AdsClock::RealTime();
     // Shared with the close callback: whether it already heard of a failed show.
     auto failed = std::make_shared<bool>(false);
@@ -95,9 +86,9 @@ bool VantleAdsSdk::ShowInterstitial(OnClosed onClosed, std::string_view placemen
             *failed = !shown;
             // Noted before the caller runs, so an interstitial it asks for waits the full gap.
             s_lastTimeShowInter = AdsClock::RealTime();
-            LogAds(GameLoggerAdsType::INTERSTITIAL,
-                   shown ? GameLoggerAdsState::COMPLETE : GameLoggerAdsState::FAIL, placement,
-                   parameters);
+            VantleSdk::LogAds(GameLoggerAdsType::INTERSTITIAL,
+                              shown ? GameLoggerAdsState::COMPLETE : GameLoggerAdsState::FAIL,
+                              placement, parameters);
             onClosed();
         }));
     return !*failed;
@@ -118,14 +109,14 @@ void VantleAdsSdk::ShowRewarded(OnReward onReward, std::string_view placement,
         onReward(false);
         return;
     }
-    LogAds(GameLoggerAdsType::REWARDED, GameLoggerAdsState::SHOW, placement, parameters);
+    VantleSdk::LogAds(GameLoggerAdsType::REWARDED, GameLoggerAdsState::SHOW, placement, parameters);
     s_lastTimeShowInter = AdsClock::RealTime();
     s_adsManager->ShowRewarded(Once([onReward = std::move(onReward),
                                      placement = std::string(placement), parameters](bool earned) {
         s_lastTimeShowInter = AdsClock::RealTime();
-        LogAds(GameLoggerAdsType::REWARDED,
-               earned ? GameLoggerAdsState::COMPLETE : GameLoggerAdsState::FAIL, placement,
-               parameters);
+        VantleSdk::LogAds(GameLoggerAdsType::REWARDED,
+                          earned ? GameLoggerAdsState::COMPLETE : GameLoggerAdsState::FAIL,
+                          placement, parameters);
         onReward(earned);
     }));
 }

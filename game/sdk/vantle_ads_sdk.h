@@ -7,12 +7,15 @@
 // It owns the pacing: no interstitial before the first stage start since the first launch, a
 // least gap between two full-screen advertisements (interstitial, rewarded or app-open), blocked
 // placements, the free-ads and removed-ads switches; it writes every show and its outcome to the
-// ads log and hands the work to one back end (IAdsManager).
+// ads log (VantleSdk::LogAds) and hands the work to one back end (IAdsManager).
 //
 // Placements name where an advertisement is asked for; parameters are a flat list of alternating
-// keys and values added to the ads log line. Every callback is called exactly once. Without a
-// back end nothing can be shown: a rewarded request answers false and an interstitial closes,
-// both at once.
+// keys and values, keeping their types, added to the ads log line:
+//
+//   VantleAdsSdk::ShowRewarded(onReward, "UnlockCharacterSlot", {"slot_unlock", 2});
+//
+// Every callback is called exactly once. Without a back end nothing can be shown: a rewarded
+// request answers false and an interstitial closes, both at once.
 
 #include <functional>
 #include <memory>
@@ -23,6 +26,7 @@
 #include "engine/core/math.h"
 #include "game/sdk/ads_manager.h"
 #include "game/sdk/ads_view_position.h"
+#include "game/sdk/log_value.h"
 
 namespace game {
 
@@ -30,7 +34,7 @@ class VantleAdsSdk {
 public:
     using OnClosed = std::function<void()>;
     using OnReward = std::function<void(bool earned)>;
-    using Parameters = std::vector<std::string>;
+    using Parameters = LogParameters;
 
     VantleAdsSdk() = delete;  // only static members
 

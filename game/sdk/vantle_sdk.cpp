@@ -92,12 +92,15 @@ void VantleSdk::LogEvent(std::string_view eventName, const LogParameters& keyVal
 
 void VantleSdk::LogAds(GameLoggerAdsType adsType, GameLoggerAdsState state,
                        std::string_view placement, const LogParameters& keyValues) {
-    if (!isInitialized || !PassesThrottle(lastTimeLogAds)) return;
-    VantleLog::Log("log_ads",
-                   WithPairs(keyValues, {"type", Name(adsType), "state", Name(state), "placement",
-                                         placement, "countPlay", countPlay}));
     using Type = GameLoggerAdsType;
     using State = GameLoggerAdsState;
+    if (state == State::SHOW && !PassesThrottle(lastTimeLogAds)) return;
+    const LogParameters line =
+        WithPairs(keyValues, {"type", Name(adsType), "state", Name(state), "placement", placement,
+                              "countPlay", countPlay});
+    engine::Log::Info("ads: " + DescribeEvent("log_ads", line));
+    if (!isInitialized) return;
+    VantleLog::Log("log_ads", line);
     if (adsType == Type::INTERSTITIAL && state == State::SHOW) {
         FirebaseManager::Log("ad_show_interstitial");
     } else if (adsType == Type::REWARDED && state == State::SHOW) {

@@ -45,7 +45,7 @@ public:
 
     static constexpr std::string_view kPrefTimeFirstOpen = "pref_time_first_open";
     static constexpr std::string_view kPrefCountPlay = "pref_count_play";
-    // Ads and play lines closer together than this (unscaled seconds) are dropped.
+    // Play lines, and ads SHOW lines, closer together than this (unscaled seconds) are dropped.
     static constexpr float kLogThrottleSeconds = 0.3f;
 
     // Start-up, in this order: the first-open time and the play count, the log service, the
@@ -58,7 +58,10 @@ public:
     // "event: " + DescribeEvent.
     static void LogEvent(std::string_view eventName, const LogParameters& keyValues);
     // "log_ads" and, for INTERSTITIAL/REWARDED SHOW and REWARDED COMPLETE, the analytics event;
-    // nothing before start-up or within kLogThrottleSeconds of the last ads line.
+    // nothing before start-up. A SHOW within kLogThrottleSeconds of the last SHOW is a repeated
+    // request and dropped; an outcome (COMPLETE, FAIL) is always sent, as it tells how a show
+    // that was logged ended. Either way the line is written to the log as "ads: " +
+    // DescribeEvent.
     static void LogAds(GameLoggerAdsType adsType, GameLoggerAdsState state,
                        std::string_view placement, const LogParameters& keyValues);
     // PLAY counts a play (stored at once, also before start-up); then "log_play", throttled.
@@ -74,7 +77,7 @@ public:
     static inline int abTestId = -1;
     // Plays counted so far ("pref_count_play").
     static inline int countPlay = 0;
-    // Unscaled game time of the last ads and play log lines.
+    // Unscaled game time of the last ads SHOW line and the last play line.
     static inline double lastTimeLogAds = 0;
     static inline double lastTimeLogPlay = 0;
 };

@@ -11,11 +11,14 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/sdk/adjust_manager.h"
 #include "game/sdk/ads_consent.h"
+#include "game/sdk/firebase_manager.h"
 #include "game/sdk/placeholder_ad_card.h"
 #include "game/sdk/vantle_app_open_manager.h"
 #include "game/ui/ui_popup_behaviour.h"
 #include "tests/game/sdk/ads_test_support.h"
+#include "tests/game/sdk/json_lines.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_data_directory.h"
 
@@ -293,14 +296,34 @@ TEST_F(PlaceholderAdsTest, TheCardSurvivesASceneChangeAndTheBannerShowsAndHides)
     EXPECT_FALSE(ads().bannerStrip()->activeSelf());
 }
 
-TEST_F(PlaceholderAdsTest, ShownAdsReportTheirRevenue) {
+TEST_F(PlaceholderAdsTest, ShownAdsReportTheirRevenueToAttributionAndAnalytics) {
     LaunchAnswered();
-    testing_support::LogCapture log;
-    VantleAdsSdk::ShowRewarded(nullptr, "PlayRoom", {});
-    int revenue = 0;
-    for (const auto& line : log.At(engine::LogLevel::Info))
-        revenue += line.find("ad_impression") != std::string::npos;
-    EXPECT_EQ(revenue, 1);
+    ASSERT_TRUE(AdjustManager::Init(*world, "attribution-test"));
+    FirebaseManager::Init(*world);
+    for (int i = 0; i < 600 && !FirebaseManager::firebaseInitialized(); ++i)
+        Frames(1);
+    ASSERT_TRUE(FirebaseManager::firebaseInitialized());
+
+    VantleAdsSdk::ShowRewarded(nullptr, "PlayRoom", {});  // a card
+    ASSERT_NE(card(), nullptr);
+    VantleAdsSdk::ShowBanner(AdsViewPosition::BottomCenter);  // the strip appears
+    ASSERT_TRUE(ads().bannerStrip() && ads().bannerStrip()->activeSelf());
+    VantleAdsSdk::ShowBanner(AdsViewPosition::BottomCenter);  // already there: no second report
+
+    const auto revenue = sdk_test::ReadJsonLines(data / std::string(AdjustManager::kRevenueFile));
+    ASSERT_EQ(revenue.size(), 2u);
+    for (const auto& line : revenue) {
+        EXPECT_EQ(line["source"], "playtown_placeholder");
+        EXPECT_EQ(line["value"], 0.0);
+        EXPECT_EQ(line["currency"], "USD");
+    }
+    std::vector<nlohmann::json> impressions;
+    for (const auto& line :
+         sdk_test::ReadJsonLines(data / std::string(FirebaseManager::kEventsFile)))
+        if (line["event"] == "ad_impression") impressions.push_back(line["parameters"]);
+    const nlohmann::json placeholder = {
+        {"ad_platform", "Placeholder"}, {"value", 0.0}, {"currency", "USD"}};
+    EXPECT_EQ(impressions, (std::vector<nlohmann::json>{placeholder, placeholder}));
 }
 
 TEST_F(PlaceholderAdsTest, TheAppOpenAdShowsOnResumeAndAtMostOnceAfterStartUp) {

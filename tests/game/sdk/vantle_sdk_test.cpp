@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,10 @@
 #include "game/sdk/adjust_manager.h"
 #include "game/sdk/app_utils.h"
 #include "game/sdk/firebase_manager.h"
+#include "game/sdk/vantle_ads_sdk.h"
 #include "game/sdk/vantle_log.h"
+#include "tests/game/sdk/ads_test_support.h"
+#include "tests/game/sdk/json_lines.h"
 #include "tests/game/sdk/log_service_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -32,6 +34,8 @@ using testing::ElementsAre;
 
 class VantleSdkTest : public sdk_test::LogServiceTest {
 protected:
+    ~VantleSdkTest() override { game::ads_testing::ResetAds(); }
+
     void WriteSettings(const nlohmann::json& settings) {
         ASSERT_TRUE(engine::DataFiles::WriteText("sdk_settings.json", settings.dump()));
     }
@@ -50,11 +54,7 @@ protected:
     }
     // Every line of a JSON-lines file of the data directory.
     std::vector<nlohmann::json> JsonLines(const std::string& name) {
-        std::vector<nlohmann::json> lines;
-        std::ifstream in(data / name);
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(nlohmann::json::parse(line));
-        return lines;
+        return sdk_test::ReadJsonLines(data / name);
     }
 };
 
@@ -157,30 +157,95 @@ TEST_F(VantleSdkTest, EventsCarryTheirNameAndPlayCountAfterTheCallersPairs) {
             EventTarget("log_evt?Location=City%20Map&eventName=CustomChar_Click&countPlay=_i0")));
 }
 
-TEST_F(VantleSdkTest, AdsLinesAreThrottledAndSomeReachAnalytics) {
+TEST_F(VantleSdkTest, RepeatedShowLinesAreThrottledButNoOutcomeIsDropped) {
     WriteServiceSettings();
     StartSplash();
     ASSERT_TRUE(SessionStarted());
     ASSERT_TRUE(AnalyticsAvailable());
     using Type = game::GameLoggerAdsType;
     using State = game::GameLoggerAdsState;
-    Seconds(VantleSdk::kLogThrottleSeconds);  // the throttle counts from the start too
-    VantleSdk::LogAds(Type::REWARDED, State::SHOW, "UnlockCharacterSlot", {"slot_unlock", 2});
-    Seconds(0.1f);
-    VantleSdk::LogAds(Type::REWARDED, State::COMPLETE, "UnlockCharacterSlot", {});  // too soon
-    Seconds(0.3f);
-    VantleSdk::LogAds(Type::INTERSTITIAL, State::FAIL, "ChangeRoom", {});
+    struct Case {
+        float after;  // seconds since the line before
+        Type type;
+        State state;
+        const char* placement;
+        game::LogParameters pairs;
+        const char* sent;  // the request, or nullptr when the line is dropped
+    };
+    const Case cases[] = {
+        {0.4f,
+         Type::REWARDED,
+         State::SHOW,
+         "UnlockCharacterSlot",
+         {"slot_unlock", 2},
+         "log_ads?slot_unlock=_i2&type=REWARDED&state=SHOW&placement=UnlockCharacterSlot&"
+         "countPlay=_i0"},
+        {0.1f, Type::REWARDED, State::SHOW, "UnlockCharacterSlot", {}, nullptr},
+        {0,
+         Type::REWARDED,
+         State::COMPLETE,
+         "UnlockCharacterSlot",
+         {},
+         "log_ads?type=REWARDED&state=COMPLETE&placement=UnlockCharacterSlot&countPlay=_i0"},
+        {0.1f,
+         Type::INTERSTITIAL,
+         State::FAIL,
+         "ChangeRoom",
+         {},
+         "log_ads?type=INTERSTITIAL&state=FAIL&placement=ChangeRoom&countPlay=_i0"},
+        {0.4f,
+         Type::INTERSTITIAL,
+         State::SHOW,
+         "ChangeRoom",
+         {},
+         "log_ads?type=INTERSTITIAL&state=SHOW&placement=ChangeRoom&countPlay=_i0"},
+    };
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        Seconds(c.after);
+        VantleSdk::LogAds(c.type, c.state, c.placement, c.pairs);
+        if (c.sent) expected.push_back(EventTarget(c.sent));
+    }
+    ASSERT_TRUE(FramesUntil([] { return VantleLog::Instance()->requestsInFlight() == 0; }));
+    EXPECT_THAT(server.TargetsWith("/log/v1/log/"), testing::UnorderedElementsAreArray(expected));
+    std::vector<std::string> analytics;
+    for (const auto& line : JsonLines("analytics_events.jsonl"))
+        analytics.push_back(line["event"]);
+    EXPECT_THAT(analytics, ElementsAre("login", "ad_show_rewarded", "ad_complete_rewarded",
+                                       "ad_show_interstitial"));
+}
+
+TEST_F(VantleSdkTest, TheAdsFrontSendsEveryShowAndItsOutcomeWithTypedParameters) {
+    WriteServiceSettings();
+    StartSplash();
+    ASSERT_TRUE(SessionStarted());
+    game::ads_testing::ScriptedAds ads;
+    game::VantleAdsSdk::SetManager(&ads);
+    game::ads_testing::Unpaced();
+    Seconds(0.4f);
+    // Each back end answers at once: a show and its outcome share a frame, and the next show
+    // follows within the throttle.
+    std::vector<std::string> answers;
+    game::VantleAdsSdk::ShowRewarded(
+        [&](bool earned) { answers.push_back(earned ? "earned" : "not earned"); },
+        "UnlockCharacterSlot", {"slot_unlock", 2});
+    ads.earns = false;
+    game::VantleAdsSdk::ShowRewarded(
+        [&](bool earned) { answers.push_back(earned ? "earned" : "not earned"); }, "PlayRoom",
+        {"CoffeeCupBox", "Refill"});
+    game::VantleAdsSdk::ShowInterstitial([&] { answers.push_back("closed"); }, "ChangeRoom", {});
+    EXPECT_THAT(answers, ElementsAre("earned", "not earned", "closed"));
     ASSERT_TRUE(FramesUntil([] { return VantleLog::Instance()->requestsInFlight() == 0; }));
     EXPECT_THAT(server.TargetsWith("/log/v1/log/"),
                 testing::UnorderedElementsAre(
                     EventTarget("log_ads?slot_unlock=_i2&type=REWARDED&state=SHOW&"
                                 "placement=UnlockCharacterSlot&countPlay=_i0"),
-                    EventTarget("log_ads?type=INTERSTITIAL&state=FAIL&placement=ChangeRoom&"
+                    EventTarget("log_ads?slot_unlock=_i2&type=REWARDED&state=COMPLETE&"
+                                "placement=UnlockCharacterSlot&countPlay=_i0"),
+                    EventTarget("log_ads?CoffeeCupBox=Refill&type=REWARDED&state=FAIL&"
+                                "placement=PlayRoom&countPlay=_i0"),
+                    EventTarget("log_ads?type=INTERSTITIAL&state=COMPLETE&placement=ChangeRoom&"
                                 "countPlay=_i0")));
-    const auto lines = JsonLines("analytics_events.jsonl");
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[1]["event"], "ad_show_rewarded");
-    EXPECT_EQ(lines[1]["parameters"], (nlohmann::json{{"success", 1}}));
 }
 
 TEST_F(VantleSdkTest, AnalyticsAndAttributionWriteOneJsonLinePerEvent) {
@@ -190,7 +255,7 @@ TEST_F(VantleSdkTest, AnalyticsAndAttributionWriteOneJsonLinePerEvent) {
     ASSERT_TRUE(AnalyticsAvailable());
     const int64_t before = game::AppUtils::CurrentTimeMiliseconds();
     FirebaseManager::LogEvent("Room_Click", "Location", "Bedroom");
-    FirebaseManager::LogAdImpression(0.0012, "USD");
+    FirebaseManager::LogAdImpression("Admob", 0.0012, "USD");
     AdjustManager::TrackAdRevenue("admob_sdk", 0.0012, "USD");
 
     const auto events = JsonLines("analytics_events.jsonl");
