@@ -27,14 +27,6 @@ void CharacterSelectionISlot::Awake() {
     }
 }
 
-Character* CharacterSelectionISlot::character() const {
-    return _character.get();
-}
-
-engine::Button* CharacterSelectionISlot::btn() const {
-    return _btn.get();
-}
-
 void CharacterSelectionISlot::OnDestroy() {
     if (engine::Button* button = _subscribed.get()) button->onClick.Remove(_clickToken);
     _tween.Kill();
@@ -84,10 +76,7 @@ void CharacterSelectionISlot::AskUnlock() {
             CharacterSelectionISlot* slot = self.get();
             if (!slot) {
                 // The screen is gone but the reward was earned: the slot is kept.
-                if (earned) {
-                    DataCharacter::CreateNew();
-                    DataCharacter::Save();
-                }
+                if (earned) DataCharacter::CreateNew();
                 return;
             }
             slot->_waitingForAd = false;
