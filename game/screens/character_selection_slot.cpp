@@ -27,6 +27,14 @@ void CharacterSelectionISlot::Awake() {
     }
 }
 
+Character* CharacterSelectionISlot::character() const {
+    return _character.get();
+}
+
+engine::Button* CharacterSelectionISlot::btn() const {
+    return _btn.get();
+}
+
 void CharacterSelectionISlot::OnDestroy() {
     if (engine::Button* button = _subscribed.get()) button->onClick.Remove(_clickToken);
     _tween.Kill();
@@ -76,7 +84,10 @@ void CharacterSelectionISlot::AskUnlock() {
             CharacterSelectionISlot* slot = self.get();
             if (!slot) {
                 // The screen is gone but the reward was earned: the slot is kept.
-                if (earned) DataCharacter::CreateNew();
+                if (earned) {
+                    DataCharacter::CreateNew();
+                    DataCharacter::Save();
+                }
                 return;
             }
             slot->_waitingForAd = false;

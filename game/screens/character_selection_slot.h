@@ -49,8 +49,8 @@ public:
     void SetCanBeSelected(bool centred) { _canBeSeleted = centred; }
     // True while the unlock advertisement it asked for has not answered.
     [[nodiscard]] bool waitingForAd() const { return _waitingForAd; }
-    [[nodiscard]] Character* character() const { return _character.get(); }
-    [[nodiscard]] engine::Button* btn() const { return _btn.get(); }
+    [[nodiscard]] Character* character() const;
+    [[nodiscard]] engine::Button* btn() const;
 
     // Reads "character", "btn", "objCreateNew", "objAds", "rootChar", "showDuration" and
     // "hideDuration".
