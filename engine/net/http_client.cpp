@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <chrono>
 #include <cmath>
@@ -12,6 +13,9 @@
 
 namespace engine {
 namespace {
+
+// Read by the worker thread as it sets up each transfer.
+std::atomic<bool> s_plainHttpAllowed = false;
 
 // "scheme://host:port" of a URL: what a log line may show of it.
 std::string OriginOf(const std::string& url) {
@@ -46,6 +50,14 @@ std::chrono::steady_clock::duration WaitOf(double seconds) {
 }
 
 }  // namespace
+
+void HttpClient::AllowPlainHttpForTests(bool allow) {
+    s_plainHttpAllowed = allow;
+}
+
+bool HttpClient::plainHttpAllowedForTests() {
+    return s_plainHttpAllowed;
+}
 
 HttpClient::HttpClient(World&) : _worker(std::make_unique<HttpWorker>()) {}
 

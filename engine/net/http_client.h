@@ -6,8 +6,9 @@
 // takes them: at the start of the next frame (BeginFrame), or in WaitIdle / DeliverAnswers. A
 // callback therefore never runs inside Get, never on the worker, and sees the frame's state.
 //
-// Safety: TLS peers and host names are verified; only http and https are spoken, also on
-// redirects, which are followed at most kMaxRedirects times. Each request has a total timeout and
+// Safety: TLS peers and host names are verified; only http and https are spoken. Redirects are
+// followed at most kMaxRedirects times and only to https, so a reply can never move a request off
+// TLS (plain http too while AllowPlainHttpForTests). Each request has a total timeout and
 // a connect timeout (kConnectTimeoutSeconds, or the total when that is shorter). A failure (an
 // unreachable or refusing host, TLS, a timeout, a refused URL, redirect or header) is an answer
 // with its error text set, never an exception; the log gets one line with the URL's scheme, host
@@ -58,6 +59,11 @@ public:
     // name is empty or holds ':', fails the request without sending it.
     void Get(std::string url, HttpHeaders headers, Callback callback,
              double timeoutSeconds = kDefaultTimeoutSeconds);
+
+    // For tests against a local plain-HTTP server: redirects may lead to plain http, and the
+    // game's own URL checks let http URLs through. Never set by the game.
+    static void AllowPlainHttpForTests(bool allow);
+    [[nodiscard]] static bool plainHttpAllowedForTests();
 
     // Requests whose callbacks have not run yet.
     [[nodiscard]] size_t pending() const { return _pending.size(); }

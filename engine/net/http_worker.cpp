@@ -89,7 +89,9 @@ bool Configure(HttpTransfer& t, const HttpRequest& request, const std::string& u
         curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers),
         curl_easy_setopt(e, CURLOPT_USERAGENT, userAgent.c_str()),
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https"),
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"),
+        // A redirect never leaves TLS: one to plain http fails the request.
+        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR,
+                         HttpClient::plainHttpAllowedForTests() ? "http,https" : "https"),
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L),
         curl_easy_setopt(e, CURLOPT_MAXREDIRS, HttpClient::kMaxRedirects),
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L),

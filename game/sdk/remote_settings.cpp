@@ -3,12 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/net/http_client.h"
 #include "engine/storage/data_files.h"
 
 namespace game {
 namespace {
-
-bool s_allowPlainHttp = false;
 
 void Warn(std::string_view key) {
     engine::Log::Warning("remote settings: " + std::string(key) + " in " +
@@ -47,11 +46,8 @@ bool RemoteSettings::IsUrl(std::string_view source) {
 }
 
 bool RemoteSettings::IsAllowedUrl(std::string_view url) {
-    return url.starts_with("https://") || (s_allowPlainHttp && url.starts_with("http://"));
-}
-
-void RemoteSettings::AllowPlainHttpForTests(bool allow) {
-    s_allowPlainHttp = allow;
+    return url.starts_with("https://") ||
+           (engine::HttpClient::plainHttpAllowedForTests() && url.starts_with("http://"));
 }
 
 }  // namespace game

@@ -28,11 +28,10 @@ struct RemoteSettings {
     // The settings file of the data directory of this moment.
     [[nodiscard]] static RemoteSettings Load();
 
-    // Whether a remote URL may be fetched: https, or plain http while the test switch is on.
+    // Whether a remote URL may be fetched: https, or plain http while
+    // HttpClient::AllowPlainHttpForTests.
     [[nodiscard]] static bool IsAllowedUrl(std::string_view url);
     [[nodiscard]] static bool IsUrl(std::string_view source);
-    // Lets http URLs through, for tests against a local plain-HTTP server only.
-    static void AllowPlainHttpForTests(bool allow);
 };
 
 }  // namespace game

@@ -18,7 +18,6 @@
 namespace game {
 namespace {
 
-bool s_allowPlainHttp = false;
 engine::Ref<VantleLog> s_instance;
 
 // A body quoted in a log line is cut here: a reply may be large.
@@ -134,7 +133,7 @@ bool VantleLog::IsAcceptedBaseUrl(std::string_view url) {
     std::string_view rest;
     if (StartsWithNoCase(url, "https://")) {
         rest = url.substr(8);
-    } else if (s_allowPlainHttp && StartsWithNoCase(url, "http://")) {
+    } else if (engine::HttpClient::plainHttpAllowedForTests() && StartsWithNoCase(url, "http://")) {
         rest = url.substr(7);
     } else {
         return false;
@@ -144,10 +143,6 @@ bool VantleLog::IsAcceptedBaseUrl(std::string_view url) {
         return byte <= ' ' || byte == 0x7f || c == '?' || c == '#' || c == '\\';
     });
     return clean && !rest.empty() && rest.front() != '/';
-}
-
-void VantleLog::AllowPlainHttpForTests(bool allow) {
-    s_allowPlainHttp = allow;
 }
 
 // ---- Session -------------------------------------------------------------------------------

@@ -66,7 +66,8 @@ public:
     };
 
     struct Config {
-        std::string baseUrl;  // an https URL; http only while AllowPlainHttpForTests
+        std::string
+            baseUrl;  // an https URL; http only in tests (HttpClient::AllowPlainHttpForTests)
         std::string appToken;
         int appVersion = 1;  // VersionNumber of the app's version
         bool autoStart = true;
@@ -98,10 +99,8 @@ public:
     // any other form.
     [[nodiscard]] static int VersionNumber(std::string_view version, int abTestId);
     // An https URL with a host and no query, fragment, space or control character (http too
-    // while AllowPlainHttpForTests).
+    // while HttpClient::AllowPlainHttpForTests).
     [[nodiscard]] static bool IsAcceptedBaseUrl(std::string_view url);
-    // For tests against a local plain-HTTP server; never set by the game.
-    static void AllowPlainHttpForTests(bool allow);
 
     [[nodiscard]] const std::string& baseUrl() const { return _baseUrl; }
     [[nodiscard]] const std::optional<std::string>& sessionId() const { return _sessionId; }

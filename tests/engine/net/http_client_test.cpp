@@ -99,10 +99,24 @@ TEST_F(HttpClientTest, AnHttpErrorStatusIsAnAnswerNotAFailure) {
     EXPECT_EQ(r.error, "");
 }
 
-TEST_F(HttpClientTest, FollowsRedirects) {
-    const HttpResponse r = Fetch(local.Url("/redirect"));
-    EXPECT_EQ(r.status, 200);
-    EXPECT_EQ(r.body, "hello, client");
+TEST_F(HttpClientTest, RedirectsAreFollowedOnlyToHttpsUnlessTestsAllowPlainHttp) {
+    struct Case {
+        bool plainHttpAllowed;
+        int status;
+        const char* body;
+    };
+    // This server speaks plain http, so its redirects lead to plain http: like an https server
+    // sending the client off TLS.
+    for (const Case& c : {Case{false, 302, ""}, Case{true, 200, "hello, client"}}) {
+        SCOPED_TRACE(c.plainHttpAllowed ? "plain http allowed" : "https only");
+        HttpClient::AllowPlainHttpForTests(c.plainHttpAllowed);
+        const HttpResponse r = Fetch(local.Url("/redirect"));
+        HttpClient::AllowPlainHttpForTests(false);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.body, c.body);
+        EXPECT_EQ(r.error.empty(), c.plainHttpAllowed);
+    }
+    EXPECT_EQ(helloHits, 1);
 }
 
 TEST_F(HttpClientTest, FailuresAreAnswersWithTheirReason) {

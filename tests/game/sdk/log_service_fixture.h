@@ -25,11 +25,11 @@ protected:
     static constexpr const char* kToken = "test-token";
 
     LogServiceTest() {
-        game::VantleLog::AllowPlainHttpForTests(true);
+        engine::HttpClient::AllowPlainHttpForTests(true);
         ResetSdk();
     }
     ~LogServiceTest() override {
-        game::VantleLog::AllowPlainHttpForTests(false);
+        engine::HttpClient::AllowPlainHttpForTests(false);
         ResetSdk();
     }
 

@@ -10,6 +10,7 @@
 #include <locale>
 #include <string>
 
+#include "engine/net/http_client.h"
 #include "game/sdk/vantle_log.h"
 #include "tests/support/log_capture.h"
 
@@ -164,9 +165,9 @@ TEST(BaseUrlTest, OnlyHttpsWithAHostUnlessTestsAllowHttp) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
         EXPECT_EQ(VantleLog::IsAcceptedBaseUrl(c.url), c.accepted);
-        VantleLog::AllowPlainHttpForTests(true);
+        engine::HttpClient::AllowPlainHttpForTests(true);
         EXPECT_EQ(VantleLog::IsAcceptedBaseUrl(c.url), c.acceptedWithPlainHttp);
-        VantleLog::AllowPlainHttpForTests(false);
+        engine::HttpClient::AllowPlainHttpForTests(false);
     }
 }
 

@@ -230,7 +230,7 @@ TEST_F(RemoteConfigTest, PlainHttpIsRefusedOutsideTests) {
         remote_testing::RemoteServer server;
         server.Answer("/ok.json", R"({"numberCustomCharFree": "5"})");
         url = server.Url("/ok.json");
-        RemoteSettings::AllowPlainHttpForTests(false);
+        engine::HttpClient::AllowPlainHttpForTests(false);
         WriteSettings(R"({"remoteConfig": ")" + url + "\"}");
         InitAndAnswer();
         requests = server.requests("/ok.json");

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <string>
 
-#include "game/sdk/remote_settings.h"
+#include "engine/net/http_client.h"
 #include "tests/engine/net/local_server.h"
 
 namespace remote_testing {
@@ -15,7 +15,7 @@ namespace remote_testing {
 class RemoteServer {
 public:
     RemoteServer() {
-        game::RemoteSettings::AllowPlainHttpForTests(true);
+        engine::HttpClient::AllowPlainHttpForTests(true);
         // One request per connection: an idle kept-alive one would hold up the server's stop.
         _local.server().set_keep_alive_max_count(1);
         _local.server().Get(".*",
@@ -36,7 +36,7 @@ public:
     RemoteServer& operator=(const RemoteServer&) = delete;
     ~RemoteServer() {
         _release.Open();
-        game::RemoteSettings::AllowPlainHttpForTests(false);
+        engine::HttpClient::AllowPlainHttpForTests(false);
     }
 
     void Answer(const std::string& path, std::string body, int status = 200) {
