@@ -27,6 +27,7 @@ void CostumeChoice::Awake() {
 }
 
 void CostumeChoice::OnDestroy() {
+    WriteFile();
     StaticBus<EventCostumeChoiceStart>::Unsubscribe<&CostumeChoice::OnStart>(*this);
     StaticBus<EventCharacterCostumeUpdate>::Unsubscribe<&CostumeChoice::OnCostumeUpdate>(*this);
     if (engine::Button* back = _btnBack.get()) back->onClick.Remove(_backToken);
@@ -62,6 +63,17 @@ void CostumeChoice::SaveDataCharacter() {
     _data->costumes() = preview->GetCostumesString();
     _data->typeWithColor() = preview->colorDict();
     DataCharacter::Set(_data, DataCharacter::index());
+    // The file follows at the end of the frame: one write however many changes a tap made.
+    _fileBehind = true;
+}
+
+void CostumeChoice::LateUpdate() {
+    WriteFile();
+}
+
+void CostumeChoice::WriteFile() {
+    if (!_fileBehind) return;
+    _fileBehind = false;
     DataCharacter::Save();
 }
 
@@ -69,6 +81,7 @@ void CostumeChoice::Back() {
     // A second back in the same frame, or one after the screen closed, does nothing.
     if (!_isOpen) return;
     SaveDataCharacter();
+    WriteFile();
     _isOpen = false;
     if (_uiGroup) _uiGroup->Hide(false);
     SetPreviewActive(false);

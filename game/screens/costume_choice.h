@@ -33,7 +33,8 @@ class UIGroup;
 class CostumeChoice final : public MonoCached {
 public:
     [[nodiscard]] bool isOpen() const { return _isOpen; }
-    // Writes the preview's costumes and colours into the record and its file.
+    // Writes the preview's costumes and colours into the record, and the record's file at the end
+    // of the frame (at once on back).
     void SaveDataCharacter();
     // Saves, closes and hands back to the selection.
     void Back();
@@ -42,12 +43,14 @@ public:
 
 protected:
     void Awake() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
     void OnStart(const EventCostumeChoiceStart&);
     void OnCostumeUpdate(const EventCharacterCostumeUpdate&);
     void SetPreviewActive(bool active);
+    void WriteFile();
 
     engine::Ref<UIGroup> _uiGroup;
     engine::Ref<engine::Button> _btnBack;
@@ -55,6 +58,7 @@ private:
     engine::Ref<CostumeChoiceCharacter> _character;
     std::shared_ptr<CharacterData> _data;
     bool _isOpen = false;
+    bool _fileBehind = false;
     engine::SignalToken _backToken = 0;
 };
 

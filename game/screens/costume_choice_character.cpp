@@ -126,7 +126,9 @@ void CostumeChoiceCharacter::TakeOff(Costume& costume) {
 
 void CostumeChoiceCharacter::OnItemNone(const EventCostumeChoiceItemNone& event) {
     if (!_character || !isDressing()) return;
-    _character->Unequip(event.costumeType, true, false);
+    // Already worn as nothing (the grid learning the look): no rebuild.
+    if (_character->costumeDict().Get(event.costumeType))
+        _character->Unequip(event.costumeType, true, false);
     StaticBus<EventCostumeChoiceItemUnconfirm>::Post({event.costumeType});
 }
 

@@ -45,33 +45,65 @@ void CostumeChoiceItemManager::OnDestroy() {
 }
 
 void CostumeChoiceItemManager::CreateItems() {
-    if (!_items.empty() || !_itemsNone.empty() || !_itemRoot) return;
+    if (_creating || !_itemRoot) return;
+    _creating = true;
+    StartTask(MakeButtons());
+}
+
+engine::FrameTask CostumeChoiceItemManager::MakeButtons() {
     auto& scenes = world().System<engine::SceneManager>();
-    engine::Node* root = &_itemRoot->node();
+    int madeThisFrame = 0;
+    // A few a frame, so a screen opening on its first frame never stalls on the whole grid.
+    auto pace = [&]() -> bool {
+        if (++madeThisFrame < kButtonsPerFrame) return false;
+        madeThisFrame = 0;
+        return true;
+    };
     if (_itemNoneTemplate.valid()) {
         for (CostumeType type : CostumeTypeHelper::types) {
             if (type == CostumeType::Unset || !CostumeTypeHelper::IsNone(type)) continue;
-            engine::Node* made = scenes.Instantiate(_itemNoneTemplate, root, false);
-            auto* none = made ? made->GetComponent<CostumeChoiceItemNone>() : nullptr;
-            if (!none) continue;
-            none->Construct(type);
-            made->SetActive(false);
-            _itemsNone.emplace_back(none);
+            engine::Node* made = scenes.Instantiate(_itemNoneTemplate, &_itemRoot->node(), false);
+            if (auto* none = made ? made->GetComponent<CostumeChoiceItemNone>() : nullptr) {
+                none->Construct(type);
+                made->SetActive(false);
+                _itemsNone.emplace_back(none);
+                Adopt(*none);
+            }
+            if (pace()) co_await engine::NextFrame{};
         }
     }
-    if (_itemTemplate.valid()) {
-        for (const engine::Ref<Costume>& costume : CostumeManager::costumes()) {
-            if (!costume) continue;
-            engine::Node* made = scenes.Instantiate(_itemTemplate, root, false);
-            auto* item = made ? made->GetComponent<CostumeChoiceItem>() : nullptr;
-            if (!item) continue;
+    if (!_itemTemplate.valid()) co_return;
+    // The catalogue's list is copied: it may be reordered while the buttons are being made.
+    const CostumeManager::Costumes costumes = CostumeManager::costumes();
+    for (const engine::Ref<Costume>& costume : costumes) {
+        if (!costume) continue;
+        engine::Node* made = scenes.Instantiate(_itemTemplate, &_itemRoot->node(), false);
+        if (auto* item = made ? made->GetComponent<CostumeChoiceItem>() : nullptr) {
             item->Construct(*costume);
             made->SetActive(false);
             _items.emplace_back(item);
+            Adopt(*item);
         }
+        if (pace()) co_await engine::NextFrame{};
     }
-    // A tab chosen before the buttons existed: its buttons come up now.
-    if (_openType != CostumeType::Unset) OnTabItem({_openType});
+}
+
+void CostumeChoiceItemManager::Adopt(CostumeChoiceItem& item) {
+    const Costume& costume = *item.costume();
+    const CharacterSkin* preview = _character.get();
+    if (preview && preview->costumeDict().Get(costume.type()) == &costume) item.OnConfirm(costume);
+    if (costume.type() != _openType) return;
+    item.OnTabItem(_openType);
+    LayOut();
+}
+
+void CostumeChoiceItemManager::Adopt(CostumeChoiceItemNone& none) {
+    const CharacterSkin* preview = _character.get();
+    if (preview && !preview->costumeDict().Get(none.costumeType()))
+        none.OnUnconfirm(none.costumeType());
+    if (none.costumeType() != _openType) return;
+    none.OnTabItem(_openType);
+    LayOut();
 }
 
 void CostumeChoiceItemManager::Construct() {
@@ -83,7 +115,8 @@ void CostumeChoiceItemManager::Construct() {
     }
     const CharacterSkin* preview = _character.get();
     for (CostumeType type : CostumeTypeHelper::types) {
-        Costume* worn = preview ? preview->GetCostume(type) : nullptr;
+        if (type == CostumeType::Unset) continue;
+        Costume* worn = preview ? preview->costumeDict().Get(type) : nullptr;
         if (worn)
             StaticBus<EventCostumeChoiceItem>::Post({engine::Ref<Costume>(worn), true, true});
         else

@@ -1,6 +1,7 @@
 #pragma once
 // The grid of the dress-up screen: one button per catalogue costume and one "wear nothing"
-// button per type that allows it, made once per scene and reused. It lays out the buttons of the
+// button per type that allows it, made once per scene (a few a frame, from the first
+// construction or first frame on) and reused. It lays out the buttons of the
 // open type in rows and hands every button what the preview wears, which tab is open and when
 // locks changed: buttons sleep while hidden, the manager stays awake on the screen's root.
 //
@@ -11,6 +12,7 @@
 
 #include <vector>
 
+#include "engine/core/frame_task.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/scene/template.h"
@@ -32,6 +34,8 @@ class CostumeChoiceItemNone;
 
 class CostumeChoiceItemManager final : public MonoCached {
 public:
+    static constexpr int kButtonsPerFrame = 16;
+
     // Makes the buttons the first time, refreshes their locks, and tells every type's buttons
     // what the preview wears (or that it wears nothing of the type).
     void Construct();
@@ -51,7 +55,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Starts making the buttons, a few each frame, once.
     void CreateItems();
+    engine::FrameTask MakeButtons();
+    // A button just made takes the preview's look and the open tab at once.
+    void Adopt(CostumeChoiceItem& item);
+    void Adopt(CostumeChoiceItemNone& none);
     void OnTabItem(const EventCostumeChoiceTabItem& event);
     void OnConfirm(const EventCostumeChoiceItemConfirm& event);
     void OnUnconfirm(const EventCostumeChoiceItemUnconfirm& event);
@@ -72,6 +81,7 @@ private:
     std::vector<engine::Ref<CostumeChoiceItem>> _items;
     std::vector<engine::Ref<CostumeChoiceItemNone>> _itemsNone;
     CostumeType _openType = CostumeType::Unset;
+    bool _creating = false;
     engine::SignalToken _backToken = 0;
 };
 
