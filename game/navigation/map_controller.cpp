@@ -39,12 +39,14 @@ engine::Tween ZoomCamera(engine::Camera& camera, float size, float seconds) {
 }  // namespace
 
 void MapController::Start() {
+    const GameVariables* variables = GameVariables::instance();
+    if (!variables || variables->LastSceneIndexRate <= 0) return;  // a fresh start of the city
     FlipTimeOfDay();
+    _showsBanner = true;
+    VantleAdsSdk::ShowBanner(AdsViewPosition::BottomCenter);
 }
 
 void MapController::FlipTimeOfDay() {
-    GameVariables* variables = GameVariables::instance();
-    if (!variables || variables->LastSceneIndexRate <= 0) return;
     const TimeOfDay next =
         DataMasterInit::TimeDay() == TimeOfDay::Day ? TimeOfDay::Night : TimeOfDay::Day;
     StaticBus<EventChangeTimeOfDay>::Post({next});
@@ -148,7 +150,10 @@ void MapController::JoinPlace(Place& place) {
     t = ZoomCamera(camera, kZoomSize, kZoomSeconds);
     _move = engine::Tweens::Move(camera.node(), {at.x, at.y, _positionBeforeZoom.z}, kZoomSeconds)
                 .SetEase(engine::Ease::Linear)
-                .OnComplete([this, scene] { LoadPlaceScene(scene); });
+                .OnComplete([this, scene] {
+                    VantleAdsSdk::HideBanner();
+                    LoadPlaceScene(scene);
+                });
 }
 
 void MapController::LoadPlaceScene(const std::string& scene) {
@@ -165,6 +170,7 @@ void MapController::ZoomBackOut() {
     t.Kill();
     _move.Kill();
     StaticBus<EventPlaceShow>::Post({true});
+    if (_showsBanner) VantleAdsSdk::ShowBanner(AdsViewPosition::BottomCenter);
     t = ZoomCamera(*_camera, _sizeBeforeZoom, kZoomBackSeconds);
     _move = engine::Tweens::Move(_camera->node(), _positionBeforeZoom, kZoomBackSeconds)
                 .SetEase(engine::Ease::OutQuad)

@@ -9,6 +9,10 @@
 // tap until it moves 10 pixels or more in one frame; a touch that began on a button belongs to
 // the button and never pans or taps a building. Once a place is chosen nothing else is: one zoom,
 // one scene change. A room that fails to load zooms the map back out and gives the input back.
+//
+// Back from a room (or the dress-up screen) the map flips day and night and shows the banner
+// advertisement at the bottom centre, below the buildings and the map's buttons; it hides as the
+// zoom arrives in a place, and shows again if that room does not open.
 
 #include <string>
 
@@ -60,7 +64,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Back from a room, day turns to night and night to day.
+    // Day turns to night and night to day.
     void FlipTimeOfDay();
     [[nodiscard]] bool IsPointerOverUI() const;
     void LoadPlaceScene(const std::string& scene);
@@ -85,6 +89,7 @@ private:
     bool _touchOnMap = false;
     bool _control = false;
     bool _joining = false;
+    bool _showsBanner = false;
     engine::Tween t;  // the zoom
     engine::Tween _move;
     float _sizeBeforeZoom = 0;

@@ -108,6 +108,7 @@ void PlaceSelection::AddChar() {
     if (!isAnswering() || !PlaceScenes::IsOpenable(_dressScene)) return;
     _leaving = true;
     if (_mapController) _mapController->SetControl(false);
+    VantleAdsSdk::HideBanner();
     VantleSdk::LogEvent("CustomChar_Click", {"Location", "City Map"});
     FirebaseManager::LogEvent("CustomChar_Click", "Location", "City Map");
     if (GameVariables* variables = GameVariables::instance()) variables->CharacterIndex = 0;

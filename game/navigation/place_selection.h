@@ -7,8 +7,9 @@
 //    "imageFade": "@Canvas/Fade/Image", "btnAddCharacter": "@Canvas/City/AddCharacter/Button",
 //    "dressScene": "Dress", "mapController": "@Map/MapController"}
 //
-// The add-character button shows only when the dress scene can open. Once a place is chosen the
-// buttons do nothing: the zoom ends in that place's room.
+// The add-character button shows only when the dress scene can open, and hides the banner
+// advertisement as it leaves. Once a place is chosen the buttons do nothing: the zoom ends in that
+// place's room.
 
 #include <string>
 

@@ -23,6 +23,9 @@ public:
     int rewarded = 0;
     int appOpens = 0;
     int banners = 0;
+    // The banner is on screen, and where it was asked for.
+    bool bannerShown = false;
+    AdsViewPosition bannerPosition = AdsViewPosition::TopLeft;
     std::function<void(bool)> held;
 
     void ShowAppOpen(OnClosed onClosed) override {
@@ -37,7 +40,12 @@ public:
         ++rewarded;
         Answer(std::move(onReward), earns);
     }
-    void ShowBanner(AdsViewPosition) override { ++banners; }
+    void ShowBanner(AdsViewPosition position) override {
+        ++banners;
+        bannerShown = true;
+        bannerPosition = position;
+    }
+    void HideBanner() override { bannerShown = false; }
     [[nodiscard]] bool IsRewardedReady() const override { return ready; }
     [[nodiscard]] bool IsInterstitialReady() const override { return ready; }
 
