@@ -13,6 +13,7 @@
 #include "engine/skeleton/rigs.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "game/characters/costume_names.h"
+#include "game/persistence/data_character.h"
 
 namespace game {
 
@@ -72,6 +73,10 @@ void CostumeManager::Awake() {
     MonoSingleton::Awake();
     if (!isInstance()) return;
     Init();
+    // The player's first character wears the base outfit; the names outlive this scene, so a
+    // character block first read in a later scene still finds them.
+    if (std::vector<std::string> names = GetNamesByCostumes(_baseCostumes); !names.empty())
+        DataCharacter::SetBaseCostumeNames([names = std::move(names)] { return names; });
 }
 
 void CostumeManager::JoinCatalogueLists() {

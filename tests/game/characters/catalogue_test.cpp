@@ -11,7 +11,9 @@
 #include "game/characters/costume_manager.h"
 #include "game/characters/costume_type_helper.h"
 #include "game/characters/skin_manager.h"
+#include "game/persistence/data_character.h"
 #include "game/persistence/unlock_blocks.h"
+#include "game/persistence/v_data_block.h"
 #include "tests/game/characters/characters_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -66,6 +68,16 @@ TEST_F(CatalogueTest, IndexesKeepTheFirstOfADuplicateSkinAndLeaveOutWhatTheRigCa
     CostumeManager::Costumes& wings = CostumeManager::GetCostumesByType(CostumeType::Wing);
     EXPECT_TRUE(wings.empty());
     EXPECT_EQ(&CostumeManager::GetCostumesByType(CostumeType::Wing), &wings);
+}
+
+TEST_F(CatalogueTest, ThePlayersFirstCharacterWearsTheBaseOutfit) {
+    Catalogue();
+    game::internal::LoadedBlocks::ForgetAll();  // the character block is first read now
+    const auto& records = game::DataCharacter::dataCharacterCustoms();
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records[0]->costumes().value_or(std::vector<std::string>{}),
+              (std::vector<std::string>{"size/medium", "skin/tan", "hair/a", "shirt/a"}));
+    game::DataCharacter::SetBaseCostumeNames({});
 }
 
 TEST_F(CatalogueTest, LocksComeFromTheCostumeRecord) {
