@@ -38,12 +38,29 @@ engine::Tween ZoomCamera(engine::Camera& camera, float size, float seconds) {
 
 }  // namespace
 
+void MapController::Awake() {
+    StaticBus<EventHomeStart>::Subscribe<&MapController::OnHomeStart>(*this);
+    StaticBus<EventPlaceStart>::Subscribe<&MapController::OnPlaceStart>(*this);
+}
+
 void MapController::Start() {
     const GameVariables* variables = GameVariables::instance();
     if (!variables || variables->LastSceneIndexRate <= 0) return;  // a fresh start of the city
     FlipTimeOfDay();
     _showsBanner = true;
+    ShowBanner();
+}
+
+void MapController::ShowBanner() {
     VantleAdsSdk::ShowBanner(AdsViewPosition::BottomCenter);
+}
+
+void MapController::OnHomeStart(const EventHomeStart&) {
+    VantleAdsSdk::HideBanner();
+}
+
+void MapController::OnPlaceStart(const EventPlaceStart&) {
+    if (_showsBanner) ShowBanner();
 }
 
 void MapController::FlipTimeOfDay() {
@@ -170,7 +187,7 @@ void MapController::ZoomBackOut() {
     t.Kill();
     _move.Kill();
     StaticBus<EventPlaceShow>::Post({true});
-    if (_showsBanner) VantleAdsSdk::ShowBanner(AdsViewPosition::BottomCenter);
+    if (_showsBanner) ShowBanner();
     t = ZoomCamera(*_camera, _sizeBeforeZoom, kZoomBackSeconds);
     _move = engine::Tweens::Move(_camera->node(), _positionBeforeZoom, kZoomBackSeconds)
                 .SetEase(engine::Ease::OutQuad)
@@ -181,6 +198,8 @@ void MapController::ZoomBackOut() {
 }
 
 void MapController::OnDestroy() {
+    StaticBus<EventHomeStart>::Unsubscribe<&MapController::OnHomeStart>(*this);
+    StaticBus<EventPlaceStart>::Unsubscribe<&MapController::OnPlaceStart>(*this);
     t.Kill();
     _move.Kill();
 }

@@ -12,7 +12,8 @@
 //
 // Back from a room (or the dress-up screen) the map flips day and night and shows the banner
 // advertisement at the bottom centre, below the buildings and the map's buttons; it hides as the
-// zoom arrives in a place, and shows again if that room does not open.
+// zoom arrives in a place, and shows again if that room does not open. While the title screen lies
+// over the map the banner hides too, as it would cover the foot of Play.
 
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/layers.h"
 #include "engine/tween/tween.h"
+#include "game/framework/game_events.h"
 #include "game/framework/mono_cached.h"
 
 namespace engine {
@@ -59,6 +61,7 @@ public:
     static void ReadFields(MapController& self, const engine::FieldReader& in);
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -66,6 +69,9 @@ protected:
 private:
     // Day turns to night and night to day.
     void FlipTimeOfDay();
+    void OnHomeStart(const EventHomeStart&);
+    void OnPlaceStart(const EventPlaceStart&);
+    void ShowBanner();
     [[nodiscard]] bool IsPointerOverUI() const;
     void LoadPlaceScene(const std::string& scene);
     // The room did not load: the map comes back as it was before the zoom.
@@ -89,6 +95,7 @@ private:
     bool _touchOnMap = false;
     bool _control = false;
     bool _joining = false;
+    // The map shows the banner when it is in view: it came back from a room.
     bool _showsBanner = false;
     engine::Tween t;  // the zoom
     engine::Tween _move;

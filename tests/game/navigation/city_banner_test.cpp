@@ -1,5 +1,5 @@
 // The banner advertisement of the city map: none over a fresh city, shown when the player comes
-// back from a room, gone as soon as the player leaves the map again.
+// back from a room, gone as soon as the player leaves the map again or the title covers it.
 #include <string>
 #include <vector>
 
@@ -43,6 +43,17 @@ TEST_F(CityBannerTest, OnlyTheMapTheRoomsLeadBackToShowsTheBanner) {
     ASSERT_EQ(sceneChanges, (std::vector<std::string>{"House", "City"}));
     EXPECT_TRUE(ads.bannerShown);
     EXPECT_EQ(ads.bannerPosition, AdsViewPosition::BottomCenter);
+}
+
+TEST_F(CityBannerTest, TheTitleScreenHidesItAndPlayBringsItBack) {
+    VisitTheHouse();
+    ASSERT_TRUE(ads.bannerShown);
+    Tap(kBackButton);
+    Settle();
+    EXPECT_FALSE(ads.bannerShown) << "it would cover the foot of Play";
+    Tap(kPlay);
+    Seconds(0.2f);
+    EXPECT_TRUE(ads.bannerShown);
 }
 
 // Leaving the map hides the banner; a room that does not open brings the map back with it.
