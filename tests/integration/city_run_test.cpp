@@ -15,7 +15,9 @@
 
 #include "app/runner/app_runner.h"
 #include "engine/backend/headless_backend.h"
+#include "engine/net/http_client.h"
 #include "engine/scene/content.h"
+#include "tests/game/sdk/log_service_server.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_data_directory.h"
 
@@ -145,7 +147,11 @@ TEST_F(CityRunTest, PlayThenEveryBuildingIntoItsRoomAndBackToTheMap) {
     std::ofstream(input) << script.Text();
     // The ads consent form was answered on an earlier start, so it does not cover the map.
     std::ofstream(data.path() / "prefs.json")
-        << R"({"int": {"ads_consent": 1}, "float": {}, "string": {}})";
+        << R"({"version": 1, "data": {"int": {"ads_consent": 1}, "float": {}, "string": {}}})";
+
+    // The publisher's log service, on this machine: it sees the session and the visits.
+    sdk_test::LogServiceServer logService;
+    engine::HttpClient::AllowPlainHttpForTests(true);
 
     CommandLine options;
     options.headless = true;
@@ -154,7 +160,20 @@ TEST_F(CityRunTest, PlayThenEveryBuildingIntoItsRoomAndBackToTheMap) {
     options.adsFail = true;  // no advertisement covers the map between the taps
     options.dataDir = data.path().string();
     options.inputFile = input.string();
-    ASSERT_EQ(playtown::RunApp(options, backend), 0);
+    options.logServiceUrl = logService.Url();
+    const int exitCode = playtown::RunApp(options, backend);
+    engine::HttpClient::AllowPlainHttpForTests(false);
+    ASSERT_EQ(exitCode, 0);
+    EXPECT_EQ(logService.TargetsWith("/session_start/").size(), 1u);
+    std::vector<std::string> logged;
+    for (const std::string& target : logService.TargetsWith("Room_Click"))
+        for (const Building& building : kBuildings)
+            if (target.find(std::string("Location") + "=" + building.room) != std::string::npos ||
+                target.find(std::string("Location/") + building.room) != std::string::npos)
+                logged.push_back(building.room);
+    ASSERT_GE(logged.size(), 7u) << "the visits reach the log service (the last may be in flight)";
+    for (size_t i = 0; i < logged.size(); ++i)
+        EXPECT_EQ(logged[i], kBuildings[i].room) << "in the order they were made";
 
     std::vector<std::string> visits;
     std::vector<std::string> saves;
