@@ -33,12 +33,17 @@ void CostumeChoiceTabManager::OnSwitched(TabButton& button) {
     if (_imgBG) _imgBG->SetActive(!hidesBackdrop);
 }
 
+bool CostumeChoiceTabManager::isPageShown() const {
+    // One manager per page of the vertical strip: only the page on show answers.
+    return node().activeSelf();
+}
+
 void CostumeChoiceTabManager::OnStart(const EventCostumeChoiceStart&) {
-    SelectDefault();
+    if (isPageShown()) SelectDefault();
 }
 
 void CostumeChoiceTabManager::OnShuffle(const EventCostumeChoiceCharacterShuffle&) {
-    SelectDefault();
+    if (isPageShown()) SelectDefault();
 }
 
 void CostumeChoiceTabManager::ReadFields(CostumeChoiceTabManager& self,

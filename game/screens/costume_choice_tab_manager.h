@@ -33,6 +33,7 @@ protected:
     void OnSwitched(TabButton& button) override;
 
 private:
+    [[nodiscard]] bool isPageShown() const;
     void OnStart(const EventCostumeChoiceStart&);
     void OnShuffle(const EventCostumeChoiceCharacterShuffle&);
 

@@ -8,6 +8,7 @@
 namespace game {
 
 void TabGroup::Awake() {
+    _linked = true;
     for (const engine::Ref<TabButton>& button : _tabButtons)
         if (button) button->SetTabGroup(*this);
     SelectDefault();
@@ -31,10 +32,12 @@ void TabGroup::SwitchTo(TabButton& button, bool byTap) {
         engine::Node* page = _objectsToSwap[i].get();
         if (!page) continue;
         const bool mine = i < _tabButtons.size() && _tabButtons[i].get() == &button;
+        TabGroup* inner = page->GetComponent<TabGroup>();
+        if (inner == this) inner = nullptr;
+        // A page shown for the first time picks its default as it wakes: once per switch.
+        const bool innerAwake = inner && inner->_linked;
         page->SetActive(mine);
-        if (!mine) continue;
-        if (TabGroup* inner = page->GetComponent<TabGroup>(); inner && inner != this)
-            inner->SelectDefault();
+        if (mine && innerAwake) inner->SelectDefault();
     }
     button.SetSelected(byTap);
     OnSwitched(button);

@@ -51,6 +51,7 @@ private:
     std::vector<engine::Ref<TabButton>> _tabButtons;
     int _tabDefaultIndex = 0;
     engine::Ref<TabButton> _selectedTab;
+    bool _linked = false;  // Awake ran: the tabs know their group
 };
 
 }  // namespace game

@@ -22,6 +22,8 @@
 #include "game/characters/costume.h"
 #include "game/characters/costume_manager.h"
 #include "game/characters/costume_type_helper.h"
+#include "game/framework/game_events.h"
+#include "game/framework/static_bus.h"
 #include "game/persistence/data_character.h"
 #include "game/persistence/unlock_blocks.h"
 #include "game/persistence/v_data_block.h"
@@ -30,14 +32,17 @@
 #include "game/screens/costume_choice_character.h"
 #include "game/screens/costume_choice_item.h"
 #include "game/screens/costume_choice_tab_item.h"
+#include "game/screens/costume_choice_vertical_tab_item.h"
 #include "game/screens/costume_color.h"
 #include "game/sdk/ads_manager.h"
+#include "game/sdk/remote_config.h"
 #include "game/sdk/vantle_ads_sdk.h"
 #include "tests/support/temp_data_directory.h"
 
 namespace {
 
 using engine::Vec2;
+using game::AdsTab;
 using game::CostumeType;
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -49,15 +54,33 @@ class ScriptedAds final : public game::IAdsManager {
 public:
     AdAnswer answer = AdAnswer::Watched;
     int rewardedShown = 0;
+    int interstitialsShown = 0;
 
     void ShowAppOpen(OnClosed onClosed) override { onClosed(false); }
-    void ShowInterstitial(OnClosed onClosed) override { onClosed(true); }
+    void ShowInterstitial(OnClosed onClosed) override {
+        ++interstitialsShown;
+        onClosed(true);
+    }
     void ShowRewarded(OnReward onReward) override {
         ++rewardedShown;
         onReward(answer == AdAnswer::Watched);
     }
     [[nodiscard]] bool IsRewardedReady() const override { return answer != AdAnswer::Failed; }
     [[nodiscard]] bool IsInterstitialReady() const override { return true; }
+};
+
+// Counts the tab events the grid hears.
+struct TabEvents {
+    TabEvents() {
+        game::StaticBus<game::EventCostumeChoiceTabItem>::Subscribe<&TabEvents::On>(*this);
+    }
+    ~TabEvents() {
+        game::StaticBus<game::EventCostumeChoiceTabItem>::Unsubscribe<&TabEvents::On>(*this);
+    }
+    TabEvents(const TabEvents&) = delete;
+    TabEvents& operator=(const TabEvents&) = delete;
+    void On(const game::EventCostumeChoiceTabItem&) { ++count; }
+    int count = 0;
 };
 
 class DressUpTest : public ::testing::Test {
@@ -68,6 +91,7 @@ protected:
     }
     ~DressUpTest() override {
         world.reset();
+        game::RemoteConfig::CONFIG.isShowAdsTabItem = remoteAsksForTabAds;
         game::VantleAdsSdk::SetManager(nullptr);
         game::internal::LoadedBlocks::ForgetAll();
     }
@@ -140,9 +164,35 @@ protected:
         ADD_FAILURE() << "no button " << skin;
         std::abort();
     }
-    // Slides the tab column until the tab is inside it, then taps it.
+    // The designer's strip: the accessories each have a page of their own, the rest share one.
+    [[nodiscard]] static AdsTab StripTabOf(CostumeType type) {
+        switch (type) {
+            case CostumeType::Glasses:
+                return AdsTab::Glass;
+            case CostumeType::Hat:
+            case CostumeType::Mask:
+                return AdsTab::Hat;
+            case CostumeType::Tie:
+                return AdsTab::Tie;
+            case CostumeType::Bag:
+                return AdsTab::Bag;
+            case CostumeType::Wing:
+                return AdsTab::Wing;
+            default:
+                return AdsTab::None;
+        }
+    }
+    [[nodiscard]] game::CostumeChoiceVerticalTabItem& stripTab(AdsTab which) const {
+        for (auto* found : world->FindComponents<game::CostumeChoiceVerticalTabItem>(true))
+            if (found->tab() == which) return *found;
+        ADD_FAILURE() << "no strip tab " << game::AdsTabName(which);
+        std::abort();
+    }
+    // Opens the tab's page of the strip when it is not showing, slides the page's column until
+    // the tab is inside it, then taps it.
     void OpenTab(CostumeType type) {
         const engine::Component& target = tab(type);
+        if (!target.node().activeInHierarchy()) TapOn(stripTab(StripTabOf(type)));
         for (int tries = 0; tries < 12 && CentreOf(target).y > 650; ++tries) {
             DragSlowly({590, 560}, {590, 260});
             Frames(30);
@@ -184,6 +234,7 @@ protected:
 
     testing_support::TempDataDirectory data;
     ScriptedAds ads;
+    const bool remoteAsksForTabAds = game::RemoteConfig::CONFIG.isShowAdsTabItem;
     std::unique_ptr<engine::World> world;
 };
 
@@ -205,7 +256,8 @@ TEST_F(DressUpTest, ANewCharacterDressedThroughEveryTabIsSavedShownInTheHouseAnd
         if (type == CostumeType::Unset) continue;
         SCOPED_TRACE(std::string(game::CostumeTypeHelper::Name(type)));
         const int requests = ads.rewardedShown;
-        const bool locked = tab(type).IsHeldBack();
+        const bool locked = tab(type).IsHeldBack() || (!tab(type).node().activeInHierarchy() &&
+                                                       stripTab(StripTabOf(type)).IsHeldBack());
         OpenTab(type);
         EXPECT_EQ(ads.rewardedShown - requests, locked ? 1 : 0) << "one advertisement a locked tab";
         const std::vector<game::CostumeChoiceItem*> shown = shownButtons();
@@ -330,11 +382,65 @@ TEST_P(DressUpLockTest, OneTapOnALockedTabAsksOnceAndOpensItOnlyWhenWatched) {
     EXPECT_EQ(ads.rewardedShown, afterTap);
 }
 
+TEST_P(DressUpLockTest, OneTapOnALockedStripTabAsksOnceAndOpensItsPageOnlyWhenWatched) {
+    const LockCase& lock = GetParam();
+    Launch("Dress");
+    OpenCentredSlot();
+    ASSERT_TRUE(screen().isOpen());
+    game::CostumeChoiceVerticalTabItem& wings = stripTab(AdsTab::Wing);
+    ASSERT_TRUE(wings.IsHeldBack());
+    ads.answer = lock.answer;
+    const int asked = ads.rewardedShown;
+    const int interstitials = ads.interstitialsShown;
+    TabEvents tabEvents;
+    TapOn(wings);
+    EXPECT_EQ(tabEvents.count, lock.opens ? 1 : 0) << "the page's first tab, once";
+    EXPECT_EQ(ads.rewardedShown - asked, lock.answer == AdAnswer::Failed ? 0 : 1);
+    EXPECT_EQ(ads.interstitialsShown, interstitials) << "one advertisement a tap";
+    EXPECT_EQ(tab(CostumeType::Wing).node().activeInHierarchy(), lock.opens);
+    bool wingsShown = !shownButtons().empty();
+    for (const game::CostumeChoiceItem* button : shownButtons())
+        wingsShown = wingsShown && button->costume()->type() == CostumeType::Wing;
+    EXPECT_EQ(wingsShown, lock.opens);
+    EXPECT_EQ(wings.IsHeldBack(), !lock.opens);
+    EXPECT_EQ(game::DataCostume::GetDataTab("Wing").isUnlocked, lock.opens);
+
+    // Each further tap on a still locked tab asks once more; an open one asks for no reward.
+    const int afterTap = ads.rewardedShown;
+    ads.answer = AdAnswer::ClosedEarly;
+    tabEvents.count = 0;
+    TapOn(stripTab(AdsTab::Hat));
+    EXPECT_EQ(tabEvents.count, 1) << "a page shown for the first time opens one tab";
+    TapOn(wings);
+    EXPECT_EQ(ads.rewardedShown - afterTap, lock.opens ? 0 : 1);
+    EXPECT_EQ(tab(CostumeType::Wing).node().activeInHierarchy(), lock.opens);
+    Quit();
+    Launch("Dress");
+    OpenCentredSlot();
+    EXPECT_EQ(stripTab(AdsTab::Wing).IsHeldBack(), !lock.opens);
+}
+
 INSTANTIATE_TEST_SUITE_P(Answers, DressUpLockTest,
                          ::testing::Values(LockCase{"Watched", AdAnswer::Watched, true},
                                            LockCase{"Failed", AdAnswer::Failed, false},
                                            LockCase{"ClosedEarly", AdAnswer::ClosedEarly, false}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(DressUpTest, WithoutTabAdvertisementsALockedStripTabOpensAtOnceAndStaysLockedInItsRecord) {
+    game::RemoteConfig::CONFIG.isShowAdsTabItem = false;
+    Launch("Dress");
+    OpenCentredSlot();
+    ASSERT_TRUE(screen().isOpen());
+    game::CostumeChoiceVerticalTabItem& wings = stripTab(AdsTab::Wing);
+    EXPECT_FALSE(wings.IsHeldBack());
+    TapOn(wings);
+    EXPECT_EQ(ads.rewardedShown, 0);
+    EXPECT_TRUE(tab(CostumeType::Wing).node().activeInHierarchy());
+    ASSERT_FALSE(shownButtons().empty());
+    for (const game::CostumeChoiceItem* button : shownButtons())
+        EXPECT_EQ(button->costume()->type(), CostumeType::Wing);
+    EXPECT_FALSE(game::DataCostume::GetDataTab("Wing").isUnlocked);
+}
 
 struct SameFrameCase {
     const char* name;
