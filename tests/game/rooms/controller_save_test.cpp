@@ -229,7 +229,7 @@ TEST_F(DoorCharacterTest, WithoutTheStairsRewardItStaysInThisRoom) {
 }
 
 TEST_F(DoorCharacterTest, WithTheRewardItArrivesInTheOtherRoom) {
-    ads.earns = true;
+    ads.answer = FakeAds::Answer::Earned;
     auto& kid = As<FixtureCharacter>("Kid");
     const std::shared_ptr<CharacterData> data = kid.data;
     WalkThroughDoor(kid);

@@ -21,29 +21,12 @@
 #include "game/rooms/controller.h"
 #include "game/sdk/ads_manager.h"
 #include "tests/game/rooms/room_test.h"
+#include "tests/support/fake_ads.h"
 #include "tests/support/finger.h"
 
 namespace game::fixtures {
 
-// An ads back end that answers every rewarded request as told and counts the requests.
-class FakeAds final : public IAdsManager {
-public:
-    bool earns = false;
-    int rewardedShown = 0;
-    int interstitialsShown = 0;
-
-    void ShowAppOpen(OnClosed onClosed) override { onClosed(false); }
-    void ShowInterstitial(OnClosed onClosed) override {
-        ++interstitialsShown;
-        onClosed(true);
-    }
-    void ShowRewarded(OnReward onReward) override {
-        ++rewardedShown;
-        onReward(earns);
-    }
-    [[nodiscard]] bool IsRewardedReady() const override { return true; }
-    [[nodiscard]] bool IsInterstitialReady() const override { return true; }
-};
+using testing_support::FakeAds;
 
 class ControllerTest : public RoomTest {
 protected:

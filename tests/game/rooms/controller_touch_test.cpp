@@ -254,7 +254,7 @@ TEST_F(HouseControllerTest, TheLockedStairsOpenOnlyForAnEarnedReward) {
     EXPECT_TRUE(controller().control());
     EXPECT_TRUE(DataItemAds::Get("house_stair").IsAds());
 
-    ads.earns = true;
+    ads.answer = FakeAds::Answer::Earned;
     TapDoor();
     Frames(5);
     EXPECT_EQ(ads.rewardedShown, 2);

@@ -150,8 +150,8 @@ TEST_F(CharacterSelectionTest, OnlyAnEarnedRewardOpensTheLockedSlotOnceForOneAdv
     const std::vector<Case> cases{
         {"watched to the end", FakeAds::Answer::Later, true, true},
         {"closed early", FakeAds::Answer::Later, false, false},
-        {"failed to show", FakeAds::Answer::FailAtOnce, false, false},
-        {"earned at once", FakeAds::Answer::EarnAtOnce, false, true},
+        {"failed to show", FakeAds::Answer::NotEarned, false, false},
+        {"earned at once", FakeAds::Answer::Earned, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -20,37 +20,12 @@
 #include "game/persistence/v_data_block.h"
 #include "game/sdk/ads_manager.h"
 #include "game/sdk/vantle_ads_sdk.h"
+#include "tests/support/fake_ads.h"
 #include "tests/support/temp_data_directory.h"
 
 namespace game::screens_testing {
 
-// Rewarded requests wait for the test to answer them (or are answered at once when told).
-class FakeAds final : public IAdsManager {
-public:
-    enum class Answer { Later, EarnAtOnce, FailAtOnce };
-    Answer answer = Answer::Later;
-    int rewardedShown = 0;
-    OnReward pending;
-
-    void ShowAppOpen(OnClosed onClosed) override { onClosed(false); }
-    void ShowInterstitial(OnClosed onClosed) override { onClosed(true); }
-    void ShowRewarded(OnReward onReward) override {
-        ++rewardedShown;
-        if (answer == Answer::Later)
-            pending = std::move(onReward);
-        else
-            onReward(answer == Answer::EarnAtOnce);
-    }
-    [[nodiscard]] bool IsRewardedReady() const override { return true; }
-    [[nodiscard]] bool IsInterstitialReady() const override { return true; }
-
-    // The advertisement shown ends: watched to the end or closed early.
-    void Finish(bool earned) {
-        OnReward answerNow = std::move(pending);
-        pending = nullptr;
-        if (answerNow) answerNow(earned);
-    }
-};
+using testing_support::FakeAds;
 
 class DressSceneTest : public ::testing::Test {
 protected:
@@ -61,6 +36,7 @@ protected:
 
     DressSceneTest() {
         internal::LoadedBlocks::ForgetAll();
+        ads.answer = FakeAds::Answer::Later;  // the tests end each advertisement themselves
         VantleAdsSdk::SetManager(&ads);
     }
     ~DressSceneTest() override {

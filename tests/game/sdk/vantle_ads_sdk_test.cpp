@@ -6,25 +6,12 @@
 
 #include "game/sdk/vantle_sdk.h"
 #include "tests/game/sdk/ads_test_support.h"
+#include "tests/support/fake_ads.h"
 
 namespace game {
 namespace {
 
-// Answers every request at once with what the test set.
-class AnsweringAds final : public IAdsManager {
-public:
-    bool earned = false;
-    int interstitials = 0;
-
-    void ShowAppOpen(OnClosed onClosed) override { onClosed(false); }
-    void ShowInterstitial(OnClosed onClosed) override {
-        ++interstitials;
-        onClosed(true);
-    }
-    void ShowRewarded(OnReward onReward) override { onReward(earned); }
-    [[nodiscard]] bool IsRewardedReady() const override { return true; }
-    [[nodiscard]] bool IsInterstitialReady() const override { return true; }
-};
+using testing_support::FakeAds;
 
 class VantleAdsSdkTest : public ::testing::Test {
 protected:
@@ -48,13 +35,13 @@ TEST_F(VantleAdsSdkTest, WithoutBackEndNothingIsShownAndEveryCallbackRunsOnce) {
 }
 
 TEST_F(VantleAdsSdkTest, TheBackEndDecidesWhetherTheRewardWasEarned) {
-    AnsweringAds ads;
+    FakeAds ads;
     VantleAdsSdk::SetManager(&ads);
     EXPECT_EQ(Rewarded(), std::vector<bool>{false});
-    ads.earned = true;
+    ads.answer = FakeAds::Answer::Earned;
     EXPECT_EQ(Rewarded(), std::vector<bool>{true});
     EXPECT_TRUE(VantleAdsSdk::ShowInterstitial("ChangeRoom", {}));
-    EXPECT_EQ(ads.interstitials, 1);
+    EXPECT_EQ(ads.interstitialsShown, 1);
 }
 
 TEST(DescribeEventTest, PairsKeysWithValuesAndDropsAKeyWithoutValue) {
