@@ -3,13 +3,11 @@
 #include "engine/core/node.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/field_reader.h"
-#include "engine/tween/tweens.h"
-#include "game/audio/audio_manager.h"
-#include "game/audio/factory_sound.h"
 #include "game/characters/character_skin.h"
 #include "game/characters/costume.h"
 #include "game/characters/costume_manager.h"
 #include "game/framework/static_bus.h"
+#include "game/screens/character_dress_effect.h"
 #include "game/screens/costume_choice_item_manager.h"
 #include "game/screens/costume_choice_unlock.h"
 
@@ -55,7 +53,6 @@ void CostumeChoiceCharacter::OnDestroy() {
     StaticBus<EventCostumeChoiceColor>::Unsubscribe<&CostumeChoiceCharacter::OnColor>(*this);
     StaticBus<EventCostumeChoiceCharacterShuffle>::Unsubscribe<&CostumeChoiceCharacter::OnShuffle>(
         *this);
-    _effect.Kill();
 }
 
 bool CostumeChoiceCharacter::isDressing() const {
@@ -156,18 +153,20 @@ void CostumeChoiceCharacter::OnShuffle(const EventCostumeChoiceCharacterShuffle&
 }
 
 void CostumeChoiceCharacter::PlayEffect(CostumeType type) {
-    const DressEffect effect = EffectOf(type);
-    engine::Node* root = _effectRoot.get();
-    if (effect == DressEffect::None || !root) return;
-    _effect.Kill();
-    root->transform().SetLocalScale({1, 1, 1});
-    const float bounce = effect == DressEffect::Big ? kBigBounce : kSmallBounce;
-    _effect = engine::Tweens::Scale(*root, bounce, kBounceSeconds)
-                  .SetEase(engine::Ease::OutQuad)
-                  .SetLoops(2, engine::LoopType::Yoyo)
-                  .SetUpdate(true);
-    if (const FactorySound* sounds = FactorySound::instance())
-        AudioManager::Play(sounds->soundComplete, false);
+    CharacterSkin* character = _character.get();
+    CharacterDressEffect* effects =
+        character ? character->GetComponent<CharacterDressEffect>() : nullptr;
+    if (!effects) return;
+    switch (EffectOf(type)) {
+        case DressEffect::Big:
+            effects->PlayBigEffect();
+            break;
+        case DressEffect::Small:
+            effects->PlaySmallEffect();
+            break;
+        case DressEffect::None:
+            break;
+    }
 }
 
 void CostumeChoiceCharacter::ReadFields(CostumeChoiceCharacter& self,
@@ -175,7 +174,6 @@ void CostumeChoiceCharacter::ReadFields(CostumeChoiceCharacter& self,
     in("character", self._character);
     in("itemManager", self._itemManager);
     in("unlock", self._unlock);
-    in("effectRoot", self._effectRoot);
 }
 
 REGISTER_COMPONENT(CostumeChoiceCharacter, &CostumeChoiceCharacter::ReadFields);

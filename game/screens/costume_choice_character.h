@@ -4,21 +4,18 @@
 // recolours the type last touched. Every change it confirms to the grid's buttons.
 //
 //   {"type": "CostumeChoiceCharacter", "character": "@./CharacterSkin",
-//    "itemManager": "@Grid/CostumeChoiceItemManager", "unlock": "@./CostumeChoiceUnlock",
-//    "effectRoot": "@.."}
+//    "itemManager": "@Grid/CostumeChoiceItemManager", "unlock": "@./CostumeChoiceUnlock"}
 //
-// Put-on effects: a bounce of "effectRoot" with the completion sound, bigger for the body and
-// whole garments, smaller for the face and small pieces, none for bags, hats, masks and wings.
+// Put-on effects: the character's own dress effect (CharacterDressEffect), big for the body and
+// whole garments, small for the face and small pieces, none for bags, hats, masks and wings.
 
 #include "engine/core/object.h"
-#include "engine/tween/tween.h"
 #include "game/framework/game_events.h"
 #include "game/framework/mono_cached.h"
 #include "game/persistence/costume_type.h"
 
 namespace engine {
 class FieldReader;
-class Node;
 }  // namespace engine
 
 namespace game {
@@ -31,9 +28,6 @@ class CostumeChoiceUnlock;
 class CostumeChoiceCharacter final : public MonoCached {
 public:
     enum class DressEffect { None, Small, Big };
-    static constexpr float kSmallBounce = 1.04f;
-    static constexpr float kBigBounce = 1.1f;
-    static constexpr float kBounceSeconds = 0.12f;
 
     [[nodiscard]] static DressEffect EffectOf(CostumeType type);
     [[nodiscard]] CostumeType curType() const { return _curType; }
@@ -62,9 +56,7 @@ private:
     engine::Ref<CharacterSkin> _character;
     engine::Ref<CostumeChoiceItemManager> _itemManager;
     engine::Ref<CostumeChoiceUnlock> _unlock;
-    engine::Ref<engine::Node> _effectRoot;
     CostumeType _curType = CostumeType::Unset;
-    engine::Tween _effect;
 };
 
 }  // namespace game

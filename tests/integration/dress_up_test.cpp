@@ -27,6 +27,8 @@
 #include "game/persistence/data_character.h"
 #include "game/persistence/unlock_blocks.h"
 #include "game/persistence/v_data_block.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "game/screens/character_dress_effect.h"
 #include "game/screens/costume_choice.h"
 #include "game/screens/costume_choice_button_character_shuffle.h"
 #include "game/screens/costume_choice_character.h"
@@ -440,6 +442,47 @@ TEST_F(DressUpTest, WithoutTabAdvertisementsALockedStripTabOpensAtOnceAndStaysLo
     for (const game::CostumeChoiceItem* button : shownButtons())
         EXPECT_EQ(button->costume()->type(), CostumeType::Wing);
     EXPECT_FALSE(game::DataCostume::GetDataTab("Wing").isUnlocked);
+}
+
+TEST_F(DressUpTest, DressEffectsWaitHalfASecondThenTakeFreeViewsOfTheirOwnPoolAndComeBackFree) {
+    Launch("Dress");
+    game::CharacterDressEffect& effects =
+        *preview().node().GetComponent<game::CharacterDressEffect>();
+    const auto playing = [&](const char* pool) {
+        int count = 0;
+        for (const engine::SkeletonGraphic* view :
+             world->FindComponents<engine::SkeletonGraphic>(true))
+            if (view->node().activeInHierarchy() && view->node().name().rfind(pool, 0) == 0)
+                ++count;
+        return count;
+    };
+    // The preview's first frame comes with the screen's opening.
+    Tap({640, 300});
+    Frames(10);
+    ASSERT_TRUE(screen().isOpen());
+    effects.PlayBigEffect();
+    effects.PlaySmallEffect();
+    Frames(1);
+    EXPECT_EQ(playing("Small") + playing("Big"), 0) << "nothing while the outfit goes on";
+
+    Frames(30);
+    effects.PlaySmallEffect();
+    Frames(1);
+    EXPECT_EQ(playing("Small"), 1);
+    EXPECT_EQ(playing("Big"), 0);
+    effects.PlayBigEffect();
+    Frames(1);
+    EXPECT_EQ(playing("Big"), 1);
+    // More bursts than views: the busy pool skips them.
+    for (int i = 0; i < 5; ++i)
+        effects.PlaySmallEffect();
+    Frames(1);
+    EXPECT_EQ(playing("Small"), 3);
+    Frames(90);
+    EXPECT_EQ(playing("Small") + playing("Big"), 0) << "each view frees itself at its end";
+    effects.PlaySmallEffect();
+    Frames(1);
+    EXPECT_EQ(playing("Small"), 1) << "a freed view plays again";
 }
 
 struct SameFrameCase {
