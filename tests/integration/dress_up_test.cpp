@@ -16,6 +16,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/characters/character_skin.h"
@@ -27,7 +28,6 @@
 #include "game/persistence/data_character.h"
 #include "game/persistence/unlock_blocks.h"
 #include "game/persistence/v_data_block.h"
-#include "engine/skeleton/skeleton_graphic.h"
 #include "game/screens/character_dress_effect.h"
 #include "game/screens/costume_choice.h"
 #include "game/screens/costume_choice_button_character_shuffle.h"
@@ -39,6 +39,7 @@
 #include "game/sdk/ads_manager.h"
 #include "game/sdk/remote_config.h"
 #include "game/sdk/vantle_ads_sdk.h"
+#include "tests/support/fake_ads.h"
 #include "tests/support/temp_data_directory.h"
 
 namespace {
@@ -51,25 +52,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // A rewarded advertisement that is watched to the end, fails to show, or is closed early.
 enum class AdAnswer { Watched, Failed, ClosedEarly };
-
-class ScriptedAds final : public game::IAdsManager {
-public:
-    AdAnswer answer = AdAnswer::Watched;
-    int rewardedShown = 0;
-    int interstitialsShown = 0;
-
-    void ShowAppOpen(OnClosed onClosed) override { onClosed(false); }
-    void ShowInterstitial(OnClosed onClosed) override {
-        ++interstitialsShown;
-        onClosed(true);
-    }
-    void ShowRewarded(OnReward onReward) override {
-        ++rewardedShown;
-        onReward(answer == AdAnswer::Watched);
-    }
-    [[nodiscard]] bool IsRewardedReady() const override { return answer != AdAnswer::Failed; }
-    [[nodiscard]] bool IsInterstitialReady() const override { return true; }
-};
 
 // Counts the tab events the grid hears.
 struct TabEvents {
@@ -89,6 +71,7 @@ class DressUpTest : public ::testing::Test {
 protected:
     DressUpTest() {
         game::internal::LoadedBlocks::ForgetAll();
+        AnswerAds(AdAnswer::Watched);
         game::VantleAdsSdk::SetManager(&ads);
     }
     ~DressUpTest() override {
@@ -235,7 +218,14 @@ protected:
     }
 
     testing_support::TempDataDirectory data;
-    ScriptedAds ads;
+    // The rewarded advertisement of the next request.
+    void AnswerAds(AdAnswer answer) {
+        using Answer = testing_support::FakeAds::Answer;
+        ads.answer = answer == AdAnswer::Watched ? Answer::Earned : Answer::NotEarned;
+        ads.rewardedReady = answer != AdAnswer::Failed;
+    }
+
+    testing_support::FakeAds ads;
     const bool remoteAsksForTabAds = game::RemoteConfig::CONFIG.isShowAdsTabItem;
     std::unique_ptr<engine::World> world;
 };
@@ -345,7 +335,7 @@ TEST_P(DressUpLockTest, ALockedCostumeOpensOnlyWhenItsAdvertisementIsWatched) {
     OpenTab(CostumeType::Hat);
     ASSERT_EQ(ads.rewardedShown, 0);
 
-    ads.answer = lock.answer;
+    AnswerAds(lock.answer);
     TapOn(button("hat/hat_4"));
     EXPECT_EQ(ads.rewardedShown, lock.answer == AdAnswer::Failed ? 0 : 1);
     EXPECT_EQ(hat->isUnlocked(), lock.opens);
@@ -363,7 +353,7 @@ TEST_P(DressUpLockTest, OneTapOnALockedTabAsksOnceAndOpensItOnlyWhenWatched) {
     OpenCentredSlot();
     ASSERT_TRUE(screen().isOpen());
     ASSERT_TRUE(tab(CostumeType::Cloak).IsHeldBack());
-    ads.answer = lock.answer;
+    AnswerAds(lock.answer);
     const int asked = ads.rewardedShown;
     OpenTab(CostumeType::Cloak);
     // A failed advertisement never reaches the back end; the others are asked for exactly once.
@@ -391,7 +381,7 @@ TEST_P(DressUpLockTest, OneTapOnALockedStripTabAsksOnceAndOpensItsPageOnlyWhenWa
     ASSERT_TRUE(screen().isOpen());
     game::CostumeChoiceVerticalTabItem& wings = stripTab(AdsTab::Wing);
     ASSERT_TRUE(wings.IsHeldBack());
-    ads.answer = lock.answer;
+    AnswerAds(lock.answer);
     const int asked = ads.rewardedShown;
     const int interstitials = ads.interstitialsShown;
     TabEvents tabEvents;
@@ -409,7 +399,7 @@ TEST_P(DressUpLockTest, OneTapOnALockedStripTabAsksOnceAndOpensItsPageOnlyWhenWa
 
     // Each further tap on a still locked tab asks once more; an open one asks for no reward.
     const int afterTap = ads.rewardedShown;
-    ads.answer = AdAnswer::ClosedEarly;
+    AnswerAds(AdAnswer::ClosedEarly);
     tabEvents.count = 0;
     TapOn(stripTab(AdsTab::Hat));
     EXPECT_EQ(tabEvents.count, 1) << "a page shown for the first time opens one tab";
