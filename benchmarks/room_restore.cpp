@@ -76,8 +76,10 @@ public:
 
 void BM_RoomLoadFresh(benchmark::State& state) {
     House house;
-    for (auto _ : state)
+    for (auto _ : state) {
+        game::internal::LoadedBlocks::ForgetAll();  // no save file: each opening is a first visit
         house.Open();
+    }
     game::internal::LoadedBlocks::ForgetAll();
 }
 BENCHMARK(BM_RoomLoadFresh)->Unit(benchmark::kMillisecond);
