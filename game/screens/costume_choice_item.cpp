@@ -14,6 +14,7 @@
 #include "game/framework/static_bus.h"
 #include "game/persistence/unlock_blocks.h"
 #include "game/screens/costume_drag.h"
+#include "game/screens/grid_button_pop.h"
 #include "game/sdk/vantle_ads_sdk.h"
 #include "game/ui/ui_button_base.h"
 
@@ -90,8 +91,7 @@ void CostumeChoiceItem::Show() {
     _objRender->SetActive(true);
     MakeIcon();
     SetLockMarkers();
-    _objRender->transform().SetLocalScale({0, 0, 1});
-    _tween = engine::Tweens::Scale(*_objRender, 1, kShowSeconds).SetEase(_easeShow).SetUpdate(true);
+    _tween = PopIn(*_objRender, kShowSeconds, _easeShow);
 }
 
 void CostumeChoiceItem::Hide() {
@@ -102,13 +102,7 @@ void CostumeChoiceItem::Hide() {
         node().SetActive(false);
         return;
     }
-    _tween = engine::Tweens::Scale(*_objRender, 0, kHideSeconds)
-                 .SetEase(engine::Ease::InOutQuad)
-                 .SetUpdate(true)
-                 .OnComplete([this] {
-                     _objRender->SetActive(false);
-                     node().SetActive(false);
-                 });
+    _tween = PopOut(*_objRender, node(), kHideSeconds);
 }
 
 void CostumeChoiceItem::OnConfirm(const Costume& worn) {

@@ -4,12 +4,12 @@
 #include "engine/core/node.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/field_reader.h"
-#include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "game/audio/audio_manager.h"
 #include "game/characters/costume_type_helper.h"
 #include "game/framework/game_events.h"
 #include "game/framework/static_bus.h"
+#include "game/screens/grid_button_pop.h"
 #include "game/ui/ui_button_base.h"
 
 namespace game {
@@ -38,9 +38,7 @@ void CostumeChoiceItemNone::Show() {
     _tween.Kill();
     node().SetActive(true);
     if (!_objRender) return;
-    _objRender->SetActive(true);
-    _objRender->transform().SetLocalScale({0, 0, 1});
-    _tween = engine::Tweens::Scale(*_objRender, 1, kShowSeconds).SetEase(_easeShow).SetUpdate(true);
+    _tween = PopIn(*_objRender, kShowSeconds, _easeShow);
 }
 
 void CostumeChoiceItemNone::Hide() {
@@ -50,13 +48,7 @@ void CostumeChoiceItemNone::Hide() {
         node().SetActive(false);
         return;
     }
-    _tween = engine::Tweens::Scale(*_objRender, 0, kHideSeconds)
-                 .SetEase(engine::Ease::InOutQuad)
-                 .SetUpdate(true)
-                 .OnComplete([this] {
-                     _objRender->SetActive(false);
-                     node().SetActive(false);
-                 });
+    _tween = PopOut(*_objRender, node(), kHideSeconds);
 }
 
 void CostumeChoiceItemNone::OnConfirm(CostumeType type) {
